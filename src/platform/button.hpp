@@ -1,0 +1,14 @@
+#pragma once
+#include "platform/display_object.hpp"
+
+namespace platform {
+
+// A control the learner clicks; its label is its look's text.
+class Button : public DisplayObject {
+public:
+    explicit Button(std::string name, std::string label = {}) : DisplayObject(Kind::button, std::move(name)) {
+        look.label = std::move(label);
+    }
+};
+
+}  // namespace platform

@@ -1,0 +1,60 @@
+#pragma once
+// Clip classes by name, and the package root classes that package files name.
+//
+// A package file is JSON: {"class": "<root class>", "data": <that class's data>,
+// "note": "<optional text>"}. Its root class parses and checks the data into a
+// description (on the loader's worker thread: parse must touch nothing shared), then
+// creates the package root from it on the main thread.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/clip.hpp"
+
+namespace platform {
+
+struct Context;
+
+// A parsed, checked package description. Each root class derives its own.
+struct PackageData {
+    virtual ~PackageData() = default;
+};
+
+// Thrown by a root class's parse when the data breaks its rules; the message says which.
+class PackageFormatError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct PackageClass {
+    std::function<std::shared_ptr<const PackageData>(const nlohmann::json& data)> parse;
+    // Creates the package root, not yet started.
+    std::function<std::shared_ptr<Clip>(Context& context, std::shared_ptr<const PackageData> data)> create;
+};
+
+class ClassRegistry {
+public:
+    using ClipFactory = std::function<std::shared_ptr<Clip>(Context& context)>;
+
+    void add_clip(std::string name, ClipFactory make);
+    bool has_clip(std::string_view name) const;
+    // A clip of the named class, not yet started; null for an unknown class.
+    std::shared_ptr<Clip> make_clip(std::string_view name, Context& context) const;
+    // A clip of the named class, started (its frame 1 script has run); null if unknown.
+    std::shared_ptr<Clip> create_clip(std::string_view name, Context& context) const;
+
+    void add_package(std::string name, PackageClass root_class);
+    const PackageClass* package_class(std::string_view name) const;
+
+private:
+    std::map<std::string, ClipFactory, std::less<>> clips_;
+    std::map<std::string, PackageClass, std::less<>> packages_;
+};
+
+}  // namespace platform

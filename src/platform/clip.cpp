@@ -1,0 +1,170 @@
+#include "platform/clip.hpp"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+struct PendingCheck {
+    std::weak_ptr<DisplayObject> owner;
+    std::weak_ptr<DisplayObject> child;
+};
+
+// Single-threaded platform: one list for the whole process.
+std::vector<PendingCheck>& pending_checks() {
+    static std::vector<PendingCheck> list;
+    return list;
+}
+
+std::uint64_t g_current_tick = 0;
+
+}  // namespace
+
+namespace detail {
+std::uint64_t current_tick() noexcept { return g_current_tick; }
+void set_current_tick(std::uint64_t serial) noexcept { g_current_tick = serial; }
+}  // namespace detail
+
+Clip::Clip(std::string class_name, int total_frames)
+    : DisplayObject(Kind::clip, class_name), class_name_(std::move(class_name)),
+      total_(std::max(1, total_frames)) {}
+
+Clip::~Clip() = default;
+
+void Clip::place(PlacedChild row) {
+    placement_.push_back(std::move(row));
+    placed_present_.push_back(nullptr);
+}
+
+void Clip::place_button(std::string name, int first, int last, Box box, std::string label) {
+    place({std::move(name), first, last, box,
+           [label = std::move(label)]() -> ObjectPtr { return std::make_shared<Button>("", label); }});
+}
+
+void Clip::script(int frame, std::function<void()> run) {
+    auto it = std::lower_bound(scripts_.begin(), scripts_.end(), frame,
+                               [](const auto& s, int f) { return s.first < f; });
+    if (it != scripts_.end() && it->first == frame)
+        it->second = std::move(run);
+    else
+        scripts_.insert(it, {frame, std::move(run)});
+}
+
+DisplayObject* Clip::placed(std::string_view name) const noexcept {
+    for (std::size_t i = 0; i < placement_.size(); ++i)
+        if (placement_[i].name == name && placed_present_[i]) return placed_present_[i];
+    return nullptr;
+}
+
+void Clip::set_playing(bool playing) noexcept {
+    if (playing_ == playing) return;
+    playing_ = playing;
+    adjust_playing(playing ? 1 : -1);
+}
+
+void Clip::start() {
+    if (started_) return;
+    started_ = true;
+    enter(1, true);
+}
+
+void Clip::go_to_and_stop(int frame) {
+    if (detail::current_tick()) moved_tick_ = detail::current_tick();
+    enter(frame, false);
+}
+
+void Clip::go_to_and_play(int frame) {
+    if (detail::current_tick()) moved_tick_ = detail::current_tick();
+    enter(frame, true);
+}
+
+void Clip::stop() { set_playing(false); }
+void Clip::play() { set_playing(true); }
+
+void Clip::stop_all_nested() {
+    set_playing(false);
+    for (const auto& c : children())
+        if (c->kind() == Kind::clip) static_cast<Clip&>(*c).stop_all_nested();
+}
+
+void Clip::advance() { enter(frame_ >= total_ ? 1 : frame_ + 1, true); }
+
+void Clip::enter(int frame, bool play) {
+    auto keep = shared_from_this();  // a script may take this clip off its parent
+    started_ = true;
+    frame_ = std::clamp(frame, 1, total_);
+    set_playing(play);
+    reconcile();
+    auto it = std::lower_bound(scripts_.begin(), scripts_.end(), frame_,
+                               [](const auto& s, int f) { return s.first < f; });
+    if (it != scripts_.end() && it->first == frame_) {
+        auto run = it->second;  // the script may declare scripts; keep our own copy
+        run();
+    }
+}
+
+void Clip::reconcile() {
+    if (placement_.empty()) return;
+    reconciling_ = true;
+    for (std::size_t row = 0; row < placement_.size(); ++row)
+        if (placed_present_[row] && !in_span(row)) remove_child(placed_present_[row]);
+    const int frame = frame_;
+    for (std::size_t row = 0; row < placement_.size(); ++row) {
+        if (placed_present_[row] || !in_span(row) || frame_ != frame) continue;
+        ObjectPtr object = placement_[row].make();
+        if (!object) continue;
+        if (!placement_[row].name.empty()) object->set_name(placement_[row].name);
+        object->box = placement_[row].box;
+        object->placed_owner_ = this;
+        object->placed_owner_serial_ = serial_;
+        object->placed_row_ = row;
+        // Placed children lie above the placed rows before them and below code-added children.
+        std::size_t index = 0;
+        for (std::size_t r = row; r-- > 0;)
+            if (placed_present_[r]) {
+                index = index_of(placed_present_[r]) + 1;
+                break;
+            }
+        insert_child(index, object);
+        if (object->kind() == Kind::clip) static_cast<Clip&>(*object).start();
+    }
+    reconciling_ = false;
+}
+
+bool Clip::holds_outside_span(const DisplayObject& child) const noexcept {
+    return child.placed_by(this) && child.parent() == this && !in_span(child.placed_row_);
+}
+
+void Clip::placed_child_added(DisplayObject& child) {
+    DisplayObject*& slot = placed_present_[child.placed_row_];
+    if (slot && slot != &child) {
+        // A fresh object already fills this row: the returning one is an ordinary child now.
+        child.placed_owner_ = nullptr;
+        return;
+    }
+    slot = &child;
+    if (!reconciling_ && !in_span(child.placed_row_))
+        pending_checks().push_back({weak_from_this(), child.weak_from_this()});
+}
+
+void Clip::placed_child_removed(DisplayObject& child) noexcept {
+    if (placed_present_[child.placed_row_] == &child) placed_present_[child.placed_row_] = nullptr;
+}
+
+void settle_placement() {
+    auto& list = pending_checks();
+    while (!list.empty()) {
+        auto checks = std::move(list);
+        list.clear();
+        for (auto& c : checks) {
+            auto owner = c.owner.lock();
+            auto child = c.child.lock();
+            if (!owner || !child || child->parent() != owner.get()) continue;
+            // The owner may have moved back into the span since the child was added.
+            if (static_cast<Clip&>(*owner).holds_outside_span(*child)) owner->remove_child(child.get());
+        }
+    }
+}
+
+}  // namespace platform

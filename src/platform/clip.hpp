@@ -1,0 +1,116 @@
+#pragma once
+// A clip: a timeline of frames 1..total with a script on some frames and children
+// placed on frame spans.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/button.hpp"
+#include "platform/display_object.hpp"
+
+namespace platform {
+
+// One row of a clip's placement table: a child that exists while the clip shows a frame
+// in [first, last]. `make` creates the object (not yet started).
+struct PlacedChild {
+    std::string name;
+    int first = 1;
+    int last = 1;
+    Box box;
+    std::function<ObjectPtr()> make;
+};
+
+class Clip : public DisplayObject {
+public:
+    Clip(std::string class_name, int total_frames);
+    ~Clip() override;
+
+    std::string_view class_name() const override { return class_name_; }
+    int current_frame() const noexcept { return frame_; }
+    int total_frames() const noexcept { return total_; }
+    bool playing() const noexcept { return playing_; }
+    bool started() const noexcept { return started_; }
+
+    // Set the frame (clamped to 1..total), reconcile the placed children and run the
+    // frame's script at once, inside the call. A go to the frame shown runs it again.
+    void go_to_and_stop(int frame);
+    void go_to_and_play(int frame);
+    void stop();
+    void play();
+    // Stops this clip and every clip inside it, each at its current frame.
+    void stop_all_nested();
+
+    // Enters frame 1, playing: placed children of frame 1 are created, then frame 1's
+    // script runs. Whoever creates a clip calls this once (see make_started).
+    void start();
+
+    // One frame advance of the tick: on to the next frame, past the last to frame 1.
+    void advance();
+
+    // True when `child` is one of this clip's placed children and the frame shown lies
+    // outside its span.
+    bool holds_outside_span(const DisplayObject& child) const noexcept;
+
+    // The tick in which a go to last moved this clip (0: none).
+    std::uint64_t moved_in_tick() const noexcept { return moved_tick_; }
+
+protected:
+    void place(PlacedChild row);
+    void place_button(std::string name, int first, int last, Box box, std::string label = {});
+    template <class T, class... Args>
+    void place_clip(std::string name, int first, int last, Box box, Args... args) {
+        place({std::move(name), first, last, box,
+               [args...]() -> ObjectPtr { return std::make_shared<T>(args...); }});
+    }
+    // Declares frame `frame`'s script.
+    void script(int frame, std::function<void()> run);
+
+    // The placed child of a row as it stands now, or null.
+    DisplayObject* placed(std::string_view name) const noexcept;
+
+private:
+    friend class DisplayObject;
+    void enter(int frame, bool play);
+    void reconcile();
+    void set_playing(bool playing) noexcept;
+    void placed_child_added(DisplayObject& child);
+    void placed_child_removed(DisplayObject& child) noexcept;
+    bool in_span(std::size_t row) const noexcept {
+        return frame_ >= placement_[row].first && frame_ <= placement_[row].last;
+    }
+
+    std::string class_name_;
+    int total_;
+    int frame_ = 1;
+    bool playing_ = false;
+    bool started_ = false;
+    bool reconciling_ = false;
+    std::uint64_t moved_tick_ = 0;
+    std::vector<PlacedChild> placement_;
+    std::vector<DisplayObject*> placed_present_;  // by row
+    std::vector<std::pair<int, std::function<void()>>> scripts_;  // sorted by frame
+};
+
+// Creates a clip and starts it (its frame 1 script runs now).
+template <class T, class... Args>
+std::shared_ptr<T> make_started(Args&&... args) {
+    auto clip = std::make_shared<T>(std::forward<Args>(args)...);
+    clip->start();
+    return clip;
+}
+
+// Takes off every placed child that code put back outside its span during the event
+// that just ended. The stage calls this after each click, tick and service event.
+void settle_placement();
+
+namespace detail {
+// The serial of the tick being run, or 0 outside a tick.
+std::uint64_t current_tick() noexcept;
+void set_current_tick(std::uint64_t serial) noexcept;
+}  // namespace detail
+
+}  // namespace platform

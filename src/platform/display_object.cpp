@@ -1,0 +1,107 @@
+#include "platform/display_object.hpp"
+
+#include <algorithm>
+
+#include "platform/clip.hpp"
+#include "platform/stage.hpp"
+
+namespace platform {
+
+namespace {
+std::uint64_t g_next_serial = 1;
+}
+
+DisplayObject::DisplayObject(Kind kind, std::string name)
+    : kind_(kind), name_(std::move(name)), serial_(g_next_serial++) {}
+
+DisplayObject::~DisplayObject() {
+    for (auto& c : children_) c->parent_ = nullptr;
+}
+
+std::string_view DisplayObject::class_name() const {
+    switch (kind_) {
+        case Kind::stage: return "Stage";
+        case Kind::clip: return "Clip";
+        case Kind::button: return "Button";
+        case Kind::text_field: return "TextField";
+        case Kind::picture: return "Picture";
+    }
+    return "Object";
+}
+
+DisplayObject* DisplayObject::child(std::string_view name) const noexcept {
+    for (auto it = children_.rbegin(); it != children_.rend(); ++it)
+        if ((*it)->name_ == name) return it->get();
+    return nullptr;
+}
+
+bool DisplayObject::has_child(const DisplayObject* object) const noexcept {
+    return object != nullptr && object->parent_ == this;
+}
+
+std::size_t DisplayObject::index_of(const DisplayObject* object) const noexcept {
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        if (children_[i].get() == object) return i;
+    return static_cast<std::size_t>(-1);
+}
+
+void DisplayObject::add_child(std::shared_ptr<DisplayObject> object) {
+    insert_child(children_.size(), std::move(object));
+}
+
+void DisplayObject::insert_child(std::size_t index, std::shared_ptr<DisplayObject> object) {
+    if (!object || object.get() == this) return;
+    // Refuse to make an ancestor a child: the tree must stay a tree.
+    for (auto* p = parent_; p; p = p->parent_)
+        if (p == object.get()) return;
+    auto keep = object;  // the object may be owned only by its old parent
+    if (object->parent_) object->detach_from_parent_list();
+    index = std::min(index, children_.size());
+    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), object);
+    object->parent_ = this;
+    if (object->playing_below_) adjust_playing(static_cast<std::ptrdiff_t>(object->playing_below_));
+    if (object->placed_by(this)) static_cast<Clip*>(this)->placed_child_added(*object);
+}
+
+void DisplayObject::remove_child(DisplayObject* object) {
+    if (!has_child(object)) return;
+    auto keep = object->shared_from_this();
+    object->detach_from_parent_list();
+}
+
+void DisplayObject::remove_from_parent() {
+    if (parent_) parent_->remove_child(this);
+}
+
+void DisplayObject::detach_from_parent_list() {
+    DisplayObject* old = parent_;
+    auto it = std::find_if(old->children_.begin(), old->children_.end(),
+                           [this](const auto& c) { return c.get() == this; });
+    if (playing_below_) old->adjust_playing(-static_cast<std::ptrdiff_t>(playing_below_));
+    if (placed_by(old)) static_cast<Clip*>(old)->placed_child_removed(*this);
+    parent_ = nullptr;
+    if (it != old->children_.end()) old->children_.erase(it);  // may release this object last
+}
+
+Stage* DisplayObject::stage() const noexcept {
+    const DisplayObject* p = this;
+    while (p->parent_) p = p->parent_;
+    return p->kind_ == Kind::stage ? static_cast<Stage*>(const_cast<DisplayObject*>(p)) : nullptr;
+}
+
+void DisplayObject::arm(std::string key, Handler handler) {
+    if (is_armed(key)) return;
+    handlers_.push_back({std::move(key), std::move(handler)});
+}
+
+bool DisplayObject::is_armed(std::string_view key) const noexcept {
+    return std::any_of(handlers_.begin(), handlers_.end(),
+                       [key](const ArmedHandler& h) { return h.key == key; });
+}
+
+void DisplayObject::adjust_playing(std::ptrdiff_t delta) noexcept {
+    for (DisplayObject* p = this; p; p = p->parent_)
+        p->playing_below_ = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(p->playing_below_) + delta);
+}
+
+}  // namespace platform

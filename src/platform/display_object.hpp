@@ -1,0 +1,121 @@
+#pragma once
+// The display tree: every object has a name, a parent, children in stacking order
+// (index 0 at the bottom), a box in its parent's coordinates and a look.
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+struct Box {
+    double x = 0, y = 0, w = 0, h = 0;
+    bool contains(double px, double py) const noexcept {
+        return px >= x && py >= y && px < x + w && py < y + h;
+    }
+};
+
+// Fill colour as 0xRRGGBBAA; alpha 0 means nothing is drawn for the object itself.
+struct Look {
+    std::uint32_t fill = 0;
+    std::string label;
+};
+
+enum class Kind { stage, clip, button, text_field, picture };
+
+class Clip;
+class Stage;
+
+class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
+public:
+    using Handler = std::function<void()>;
+
+    DisplayObject(Kind kind, std::string name);
+    virtual ~DisplayObject();
+    DisplayObject(const DisplayObject&) = delete;
+    DisplayObject& operator=(const DisplayObject&) = delete;
+
+    Kind kind() const noexcept { return kind_; }
+    const std::string& name() const noexcept { return name_; }
+    void set_name(std::string name) { name_ = std::move(name); }
+    // "Button", "TextField", "Picture", "Stage"; a clip answers its class name.
+    virtual std::string_view class_name() const;
+    // Pictures are not interactive: a click on one reaches its parent.
+    bool interactive() const noexcept { return kind_ != Kind::picture && kind_ != Kind::stage; }
+
+    Box box;
+    Look look;
+    bool visible = true;
+
+    DisplayObject* parent() const noexcept { return parent_; }
+    const std::vector<std::shared_ptr<DisplayObject>>& children() const noexcept { return children_; }
+    // The topmost child of that name, or null.
+    DisplayObject* child(std::string_view name) const noexcept;
+    template <class T> T* child_as(std::string_view name) const noexcept {
+        return dynamic_cast<T*>(child(name));
+    }
+    bool has_child(const DisplayObject* object) const noexcept;
+    std::size_t index_of(const DisplayObject* object) const noexcept;  // npos when absent
+
+    // Adds the object as the top child. An object that is already a child moves to the
+    // top, with no second copy; an object with another parent leaves that parent first.
+    void add_child(std::shared_ptr<DisplayObject> object);
+    // Inserts at a stacking index (clamped); used for placed children.
+    void insert_child(std::size_t index, std::shared_ptr<DisplayObject> object);
+    // Takes a child off; does nothing when the object is not a child.
+    void remove_child(DisplayObject* object);
+    void remove_from_parent();
+
+    Stage* stage() const noexcept;
+    bool on_stage() const noexcept { return stage() != nullptr; }
+
+    // Attaches a click handler under a key that names it. Arming a key the object already
+    // holds changes nothing; handlers are never removed.
+    void arm(std::string key, Handler handler);
+    bool is_armed(std::string_view key) const noexcept;
+    std::size_t handler_count() const noexcept { return handlers_.size(); }
+
+    // Number of playing clips in this subtree, this object included (kept by the tree).
+    std::size_t playing_in_subtree() const noexcept { return playing_below_; }
+
+protected:
+    void adjust_playing(std::ptrdiff_t delta) noexcept;
+
+private:
+    friend class Stage;
+    friend class Clip;
+
+    struct ArmedHandler {
+        std::string key;
+        Handler run;
+    };
+
+    void detach_from_parent_list();
+
+    Kind kind_;
+    std::string name_;
+    DisplayObject* parent_ = nullptr;
+    std::vector<std::shared_ptr<DisplayObject>> children_;
+    std::deque<ArmedHandler> handlers_;  // a deque: arming during a click keeps references valid
+    std::size_t playing_below_ = 0;
+
+    // Placement bookkeeping: the clip whose placement table created this object, and the row.
+    // The owner is matched by address and serial, so a dead owner's address reused by a new
+    // clip never matches.
+    DisplayObject* placed_owner_ = nullptr;
+    std::uint64_t placed_owner_serial_ = 0;
+    std::size_t placed_row_ = 0;
+    std::uint64_t serial_;
+    bool placed_by(const DisplayObject* owner) const noexcept {
+        return placed_owner_ != nullptr && placed_owner_ == owner && placed_owner_serial_ == owner->serial_;
+    }
+};
+
+using ObjectPtr = std::shared_ptr<DisplayObject>;
+
+}  // namespace platform

@@ -1,0 +1,93 @@
+#include "platform/stage.hpp"
+
+namespace platform {
+
+namespace {
+
+// Pre-order walk that enters only subtrees holding a playing clip.
+void collect_playing(DisplayObject& object, std::vector<std::shared_ptr<Clip>>& out) {
+    if (object.kind() == Kind::clip) {
+        auto& clip = static_cast<Clip&>(object);
+        if (clip.playing()) out.push_back(std::static_pointer_cast<Clip>(clip.shared_from_this()));
+    }
+    for (const auto& child : object.children())
+        if (child->playing_in_subtree()) collect_playing(*child, out);
+}
+
+DisplayObject* hit(const DisplayObject& object, double x, double y) {
+    if (!object.visible) return nullptr;
+    const double lx = x - object.box.x, ly = y - object.box.y;
+    const auto& kids = object.children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+        if (DisplayObject* found = hit(**it, lx, ly)) return found;
+    if (object.kind() == Kind::stage || !object.box.contains(x, y)) return nullptr;
+    auto* self = const_cast<DisplayObject*>(&object);
+    if (object.interactive()) return self;
+    // A picture passes the click to its nearest interactive ancestor.
+    for (DisplayObject* p = self->parent(); p; p = p->parent())
+        if (p->interactive()) return p;
+    return nullptr;
+}
+
+}  // namespace
+
+Stage::Stage() : DisplayObject(Kind::stage, "stage") {
+    ticking_.reserve(64);
+    path_.reserve(16);
+}
+
+void Stage::tick() {
+    begin_event();
+    const auto outer = detail::current_tick();
+    detail::set_current_tick(++tick_serial_);
+    ticking_.clear();
+    collect_playing(*this, ticking_);
+    for (std::size_t i = 0; i < ticking_.size(); ++i) {
+        Clip& clip = *ticking_[i];
+        if (clip.playing() && clip.moved_in_tick() != tick_serial_ && clip.stage() == this) clip.advance();
+    }
+    ticking_.clear();
+    detail::set_current_tick(outer);
+    end_event();
+}
+
+void Stage::click(DisplayObject& target) {
+    if (target.stage() != this || depth_ > 0) return;
+    begin_event();
+    path_.clear();
+    for (DisplayObject* p = &target; p && p != this; p = p->parent()) path_.push_back(p->shared_from_this());
+    for (std::size_t i = 0; i < path_.size(); ++i) {
+        DisplayObject& object = *path_[i];
+        // Handlers armed on an object while the click is at it wait for the next click.
+        const std::size_t armed = object.handlers_.size();
+        for (std::size_t h = 0; h < armed; ++h) object.handlers_[h].run();
+    }
+    end_event();
+    path_.clear();  // objects taken off during the click are released only now
+}
+
+void Stage::post(std::function<void()> event) { events_.push_back(std::move(event)); }
+
+bool Stage::deliver_next_event() {
+    if (events_.empty()) return false;
+    auto event = std::move(events_.front());
+    events_.pop_front();
+    begin_event();
+    if (event) event();
+    end_event();
+    return true;
+}
+
+std::size_t Stage::deliver_events() {
+    std::size_t n = 0;
+    while (deliver_next_event()) ++n;
+    return n;
+}
+
+void Stage::end_event() {
+    if (--depth_ == 0) settle_placement();
+}
+
+DisplayObject* Stage::hit_test(double x, double y) const { return hit(*this, x, y); }
+
+}  // namespace platform

@@ -1,0 +1,57 @@
+#pragma once
+// The root of the display tree and the one place events enter: ticks, clicks and
+// service events, each run to its end before the next.
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/clip.hpp"
+#include "platform/display_object.hpp"
+
+namespace platform {
+
+class Stage : public DisplayObject {
+public:
+    Stage();
+
+    // One frame advance: the clips playing on the tree are collected in display order
+    // (a parent before its children, children bottom to top); each that is still on the
+    // tree, still playing and not moved by a go to earlier in this tick advances a frame.
+    void tick();
+
+    // Delivers a click: the path (the target, then each parent up to the stage) is fixed
+    // now; at each object its handlers run in arming order. A target off this stage is
+    // ignored.
+    void click(DisplayObject& target);
+
+    // Service events, delivered between other events, first in, first out.
+    void post(std::function<void()> event);
+    // Delivers the oldest pending event; false when there was none.
+    bool deliver_next_event();
+    // Delivers events until the queue is empty (events posted meanwhile included).
+    std::size_t deliver_events();
+    std::size_t pending_events() const noexcept { return events_.size(); }
+
+    // True while a tick, click or service event is being handled.
+    bool in_event() const noexcept { return depth_ > 0; }
+
+    // The topmost visible interactive object under a point of stage coordinates.
+    DisplayObject* hit_test(double x, double y) const;
+
+    std::uint64_t ticks() const noexcept { return tick_serial_; }
+
+private:
+    void begin_event() noexcept { ++depth_; }
+    void end_event();
+
+    std::uint64_t tick_serial_ = 0;
+    int depth_ = 0;
+    std::vector<std::shared_ptr<Clip>> ticking_;
+    std::vector<ObjectPtr> path_;
+    std::deque<std::function<void()>> events_;
+};
+
+}  // namespace platform

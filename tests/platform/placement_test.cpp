@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "platform/stage.hpp"
+#include "recording_clip.hpp"
+
+using platform::Box;
+using platform::Stage;
+using platform_test::RecordingClip;
+
+namespace {
+
+struct Placed : ::testing::Test {
+    std::vector<std::string> log;
+    Stage stage;
+    std::shared_ptr<RecordingClip> clip;
+
+    void SetUp() override {
+        clip = std::make_shared<RecordingClip>("host", 20, log, std::vector<int>{1, 5, 10});
+        clip->place_button("early", 1, 4, Box{0, 0, 10, 10});
+        clip->place_button("middle", 5, 15, Box{0, 0, 10, 10});
+        clip->place({"inner", 5, 10, Box{}, [this] {
+                         return std::make_shared<RecordingClip>("", 3, log, std::vector<int>{1});
+                     }});
+        stage.add_child(clip);
+        clip->start();
+        clip->stop();
+    }
+    std::vector<std::string> names() const {
+        std::vector<std::string> out;
+        for (auto& c : clip->children()) out.push_back(c->name());
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST_F(Placed, ChildrenExistOnlyWithinTheirSpanAndBeforeTheFrameScript) {
+    EXPECT_EQ(names(), (std::vector<std::string>{"early"}));
+    log.clear();
+    clip->go_to_and_stop(5);
+    EXPECT_EQ(names(), (std::vector<std::string>{"middle", "inner"}));
+    // The new child's frame 1 script ran before the host's frame 5 script.
+    EXPECT_EQ(log, (std::vector<std::string>{"inner:1", "host:5"}));
+}
+
+TEST_F(Placed, SameObjectWithinASpanAndAFreshOneOnReEntry) {
+    clip->go_to_and_stop(5);
+    auto* middle = clip->child("middle");
+    middle->arm("test", [] {});
+    clip->go_to_and_stop(10);
+    EXPECT_EQ(clip->child("middle"), middle);
+    EXPECT_TRUE(clip->child("middle")->is_armed("test"));
+    clip->go_to_and_stop(16);
+    EXPECT_EQ(clip->child("middle"), nullptr);
+    clip->go_to_and_stop(5);
+    ASSERT_NE(clip->child("middle"), nullptr);
+    EXPECT_FALSE(clip->child("middle")->is_armed("test"));
+}
+
+TEST_F(Placed, CodeAddedChildrenStayOnTopWhateverTheFrame) {
+    auto added = std::make_shared<platform::Button>("added");
+    clip->add_child(added);
+    clip->go_to_and_stop(5);
+    EXPECT_EQ(names(), (std::vector<std::string>{"middle", "inner", "added"}));
+    clip->go_to_and_stop(20);
+    EXPECT_EQ(names(), (std::vector<std::string>{"added"}));
+}
+
+TEST_F(Placed, AddChildOfAPresentChildMovesItToTheTop) {
+    clip->go_to_and_stop(5);
+    auto middle = clip->child("middle")->shared_from_this();
+    clip->add_child(middle);
+    EXPECT_EQ(names(), (std::vector<std::string>{"inner", "middle"}));
+}
+
+TEST_F(Placed, PlacedChildReAddedOutsideItsSpanIsTakenOffAfterTheEvent) {
+    clip->go_to_and_stop(5);
+    auto middle = clip->child("middle")->shared_from_this();
+    // A handler on the child moves the host out of the span, a later one adds it back.
+    middle->arm("leave", [this] { clip->go_to_and_stop(16); });
+    middle->arm("raise", [this, m = middle.get()] {
+        auto middle = m->shared_from_this();
+        clip->add_child(middle);
+        EXPECT_EQ(clip->child("middle"), middle.get());
+    });
+    stage.click(*middle);
+    EXPECT_EQ(clip->child("middle"), nullptr);
+    EXPECT_EQ(clip->current_frame(), 16);
+}
+
+TEST_F(Placed, PlacedChildReAddedAfterTheHostReturnedToItsSpanStays) {
+    clip->go_to_and_stop(5);
+    auto middle = clip->child("middle")->shared_from_this();
+    middle->arm("leave", [this] { clip->go_to_and_stop(16); });
+    middle->arm("raise", [this, m = middle.get()] { clip->add_child(m->shared_from_this()); });
+    middle->arm("back", [this] { clip->go_to_and_stop(6); });
+    stage.click(*middle);
+    EXPECT_EQ(clip->child("middle"), middle.get());
+}

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include "platform/stage.hpp"
+#include "recording_clip.hpp"
+
+using platform::Stage;
+using platform_test::RecordingClip;
+
+namespace {
+
+std::shared_ptr<RecordingClip> add(Stage& stage, std::shared_ptr<RecordingClip> clip) {
+    stage.add_child(clip);
+    return clip;
+}
+
+}  // namespace
+
+TEST(Timeline, NewClipStartsAtFramOnePlayingAndRunsItsScript) {
+    std::vector<std::string> log;
+    auto clip = platform::make_started<RecordingClip>("a", 5, log, std::vector<int>{1});
+    EXPECT_EQ(clip->current_frame(), 1);
+    EXPECT_TRUE(clip->playing());
+    EXPECT_EQ(log, (std::vector<std::string>{"a:1"}));
+}
+
+TEST(Timeline, NestedGoTosRunScriptsInTheOrderWritten) {
+    std::vector<std::string> log;
+    Stage stage;
+    auto inner = add(stage, std::make_shared<RecordingClip>("inner", 10, log, std::vector<int>{1, 3, 4}));
+    std::map<int, std::function<void(RecordingClip&)>> outer_steps{
+        {2, [&](RecordingClip& self) {
+             inner->go_to_and_stop(3);
+             self.go_to_and_stop(5);
+             inner->go_to_and_play(4);
+         }}};
+    auto outer = add(stage, std::make_shared<RecordingClip>("outer", 10, log, std::vector<int>{2, 5}, outer_steps));
+    inner->start();
+    outer->start();
+    log.clear();
+    outer->go_to_and_stop(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"outer:2", "inner:3", "outer:5", "inner:4"}));
+    EXPECT_EQ(outer->current_frame(), 5);
+    EXPECT_FALSE(outer->playing());
+    EXPECT_TRUE(inner->playing());
+}
+
+TEST(Timeline, GoToTheFrameShownRunsItsScriptAgain) {
+    std::vector<std::string> log;
+    auto clip = platform::make_started<RecordingClip>("a", 5, log, std::vector<int>{1, 3});
+    clip->go_to_and_stop(3);
+    clip->go_to_and_stop(3);
+    clip->go_to_and_stop(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:1", "a:3", "a:3", "a:1"}));
+}
+
+TEST(Timeline, FramesAreClampedToTheTimeline) {
+    std::vector<std::string> log;
+    auto clip = platform::make_started<RecordingClip>("a", 5, log, std::vector<int>{});
+    clip->go_to_and_stop(99);
+    EXPECT_EQ(clip->current_frame(), 5);
+    clip->go_to_and_stop(-3);
+    EXPECT_EQ(clip->current_frame(), 1);
+}
+
+TEST(Tick, ClipSetPlayingFromFrameTwoEntersFrameTenOnTheEighthTick) {
+    std::vector<std::string> log;
+    Stage stage;
+    auto clip = add(stage, std::make_shared<RecordingClip>("a", 20, log, std::vector<int>{10}));
+    clip->start();
+    clip->stop();
+    clip->go_to_and_play(2);
+    for (int i = 0; i < 7; ++i) stage.tick();
+    EXPECT_EQ(clip->current_frame(), 9);
+    EXPECT_TRUE(log.empty());
+    stage.tick();
+    EXPECT_EQ(clip->current_frame(), 10);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:10"}));
+}
+
+TEST(Tick, PastTheLastFramePlayingGoesOnAtFrameOneAndRunsItsScript) {
+    std::vector<std::string> log;
+    Stage stage;
+    auto clip = add(stage, std::make_shared<RecordingClip>("a", 3, log, std::vector<int>{1, 3}));
+    clip->start();
+    stage.tick();
+    stage.tick();
+    stage.tick();
+    EXPECT_EQ(clip->current_frame(), 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:1", "a:3", "a:1"}));
+}
+
+TEST(Tick, StoppedAndOffTreeClipsDoNotAdvance) {
+    std::vector<std::string> log;
+    Stage stage;
+    auto stopped = add(stage, std::make_shared<RecordingClip>("s", 9, log, std::vector<int>{}));
+    stopped->start();
+    stopped->stop();
+    auto loose = platform::make_started<RecordingClip>("loose", 9, log, std::vector<int>{});
+    stage.tick();
+    EXPECT_EQ(stopped->current_frame(), 1);
+    EXPECT_EQ(loose->current_frame(), 1);
+}
+
+TEST(Tick, ClipMovedByAGoToEarlierInTheTickDoesNotAdvanceAgain) {
+    std::vector<std::string> log;
+    Stage stage;
+    std::shared_ptr<RecordingClip> second;
+    // The parent, earlier in display order, sends its child to frame 5 at its frame 2.
+    std::map<int, std::function<void(RecordingClip&)>> steps{{2, [&](RecordingClip&) { second->go_to_and_play(5); }}};
+    auto first = add(stage, std::make_shared<RecordingClip>("first", 9, log, std::vector<int>{2}, steps));
+    second = std::make_shared<RecordingClip>("second", 9, log, std::vector<int>{5, 6});
+    first->add_child(second);
+    first->start();
+    second->start();
+    stage.tick();
+    EXPECT_EQ(second->current_frame(), 5);
+    EXPECT_EQ(log, (std::vector<std::string>{"first:2", "second:5"}));
+    stage.tick();
+    EXPECT_EQ(second->current_frame(), 6);
+}
+
+TEST(Tick, ClipCreatedDuringATickDoesNotAdvanceInIt) {
+    std::vector<std::string> log;
+    Stage stage;
+    std::shared_ptr<RecordingClip> created;
+    std::map<int, std::function<void(RecordingClip&)>> steps{{2, [&](RecordingClip& self) {
+        created = std::make_shared<RecordingClip>("new", 9, log, std::vector<int>{});
+        self.add_child(created);
+        created->start();
+    }}};
+    auto parent = add(stage, std::make_shared<RecordingClip>("p", 9, log, std::vector<int>{2}, steps));
+    parent->start();
+    stage.tick();
+    ASSERT_TRUE(created);
+    EXPECT_EQ(created->current_frame(), 1);
+    stage.tick();
+    EXPECT_EQ(created->current_frame(), 2);
+}
+
+TEST(Tick, DisplayOrderIsParentFirstThenChildrenBottomToTop) {
+    std::vector<std::string> log;
+    Stage stage;
+    auto parent = add(stage, std::make_shared<RecordingClip>("p", 3, log, std::vector<int>{2}));
+    auto bottom = std::make_shared<RecordingClip>("bottom", 3, log, std::vector<int>{2});
+    auto top = std::make_shared<RecordingClip>("top", 3, log, std::vector<int>{2});
+    parent->add_child(bottom);
+    parent->add_child(top);
+    auto sibling = add(stage, std::make_shared<RecordingClip>("sibling", 3, log, std::vector<int>{2}));
+    for (auto& c : {parent, bottom, top, sibling}) c->start();
+    stage.tick();
+    EXPECT_EQ(log, (std::vector<std::string>{"p:2", "bottom:2", "top:2", "sibling:2"}));
+}
+
+TEST(Timeline, StopAllNestedStopsEveryClipInside) {
+    std::vector<std::string> log;
+    auto outer = platform::make_started<RecordingClip>("o", 9, log, std::vector<int>{});
+    auto mid = platform::make_started<RecordingClip>("m", 9, log, std::vector<int>{});
+    auto deep = platform::make_started<RecordingClip>("d", 9, log, std::vector<int>{});
+    mid->add_child(deep);
+    outer->add_child(mid);
+    deep->go_to_and_play(4);
+    EXPECT_EQ(outer->playing_in_subtree(), 3u);
+    outer->stop_all_nested();
+    EXPECT_FALSE(outer->playing() || mid->playing() || deep->playing());
+    EXPECT_EQ(deep->current_frame(), 4);
+    EXPECT_EQ(outer->playing_in_subtree(), 0u);
+}
