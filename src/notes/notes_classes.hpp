@@ -1,0 +1,11 @@
+#pragma once
+namespace platform {
+class ClassRegistry;
+}
+
+namespace notes {
+
+// Registers this folder's clip classes and package root classes by name.
+void register_classes(platform::ClassRegistry& registry);
+
+}  // namespace notes
