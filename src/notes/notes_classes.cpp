@@ -4,6 +4,9 @@
 
 namespace notes {
 
-void register_classes(platform::ClassRegistry& registry) { (void)registry; }
+void register_classes(platform::ClassRegistry& registry) {
+    register_drill_classes(registry);
+    register_chart_classes(registry);
+}
 
 }  // namespace notes

@@ -4,7 +4,10 @@
 
 namespace shell {
 
-void register_classes(platform::ClassRegistry& registry) { (void)registry; }
+void register_classes(platform::ClassRegistry& registry) {
+    register_start_up_classes(registry);
+    register_section_classes(registry);
+}
 
 }  // namespace shell
 

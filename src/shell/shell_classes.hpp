@@ -8,6 +8,11 @@ namespace shell {
 // Registers this folder's clip classes and package root classes by name.
 void register_classes(platform::ClassRegistry& registry);
 
+// Start-up: launcher, main root, Spanish menu and its panels
+void register_start_up_classes(platform::ClassRegistry& registry);
+// Section roots, adverts, content slots and slot tables
+void register_section_classes(platform::ClassRegistry& registry);
+
 }  // namespace shell
 
 #include <memory>

@@ -1,0 +1,9 @@
+#include "notes/notes_classes.hpp"
+
+#include "platform/class_registry.hpp"
+
+namespace notes {
+
+void register_chart_classes(platform::ClassRegistry& registry) { (void)registry; }
+
+}  // namespace notes

@@ -1,0 +1,4 @@
+# Sources of the section roots, adverts, content slots and slot tables.
+target_sources(shell PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/section_classes.cpp
+)

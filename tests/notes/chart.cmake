@@ -1,0 +1,1 @@
+# Tests of the note-name charts and chart slots.

@@ -1,0 +1,1 @@
+# Tests of the note drills and drill launchers.

@@ -1,0 +1,1 @@
+# Tests of the section roots, adverts, content slots and slot tables.

@@ -1,0 +1,1 @@
+# Tests of the start-up: launcher, main root, spanish menu and its panels.
