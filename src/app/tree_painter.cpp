@@ -1,0 +1,140 @@
+#include "app/tree_painter.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/clip.hpp"
+
+namespace app {
+
+namespace {
+
+constexpr std::size_t kMaxCachedTexts = 4096;
+
+SDL_Color colour(std::uint32_t rgba) {
+    return SDL_Color{static_cast<Uint8>(rgba >> 24), static_cast<Uint8>(rgba >> 16), static_cast<Uint8>(rgba >> 8),
+                     static_cast<Uint8>(rgba)};
+}
+
+std::uint32_t lighter(std::uint32_t rgba) {
+    auto up = [](std::uint32_t c) { return std::min<std::uint32_t>(255, c + 48); };
+    return (up(rgba >> 24 & 0xFF) << 24) | (up(rgba >> 16 & 0xFF) << 16) | (up(rgba >> 8 & 0xFF) << 8) | 0xFF;
+}
+
+}  // namespace
+
+std::string TreePainter::default_font_path() { return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"; }
+
+TreePainter::TreePainter(SDL_Renderer* renderer, std::string font_path)
+    : renderer_(renderer), font_path_(std::move(font_path)) {
+    if (!TTF_WasInit() && TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
+    if (!font(16)) throw std::runtime_error("cannot open the font " + font_path_ + ": " + TTF_GetError());
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+TreePainter::~TreePainter() {
+    for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
+    for (auto& [size, f] : fonts_) TTF_CloseFont(f);
+}
+
+TTF_Font* TreePainter::font(int size) {
+    auto it = fonts_.find(size);
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont(font_path_.c_str(), size);
+    if (f) fonts_[size] = f;
+    return f;
+}
+
+const TreePainter::CachedText* TreePainter::text_texture(const std::string& text, int size, std::uint32_t rgba) {
+    std::string key = std::to_string(size) + ':' + std::to_string(rgba) + ':' + text;
+    auto it = texts_.find(key);
+    if (it != texts_.end()) {
+        text_ages_.splice(text_ages_.end(), text_ages_, it->second.age);
+        return &it->second;
+    }
+    TTF_Font* f = font(size);
+    if (!f) return nullptr;
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(f, text.c_str(), colour(rgba));
+    if (!surface) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    CachedText cached{texture, surface->w, surface->h, {}};
+    SDL_FreeSurface(surface);
+    if (!texture) return nullptr;
+    if (texts_.size() >= kMaxCachedTexts) {
+        auto oldest = texts_.find(text_ages_.front());
+        SDL_DestroyTexture(oldest->second.texture);
+        texts_.erase(oldest);
+        text_ages_.pop_front();
+    }
+    cached.age = text_ages_.insert(text_ages_.end(), key);
+    return &(texts_[key] = cached);
+}
+
+void TreePainter::fill(const SDL_FRect& rect, std::uint32_t rgba) {
+    const SDL_Color c = colour(rgba);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer_, &rect);
+}
+
+void TreePainter::outline(const SDL_FRect& rect, std::uint32_t rgba) {
+    const SDL_Color c = colour(rgba);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderDrawRectF(renderer_, &rect);
+}
+
+void TreePainter::label(const SDL_FRect& rect, const std::string& text, int size, std::uint32_t rgba, bool centred) {
+    if (text.empty()) return;
+    const CachedText* t = nullptr;
+    for (int s = size; s >= 9; s -= 2) {
+        t = text_texture(text, s, rgba);
+        if (!t || t->w <= rect.w - 4 || s <= 10) break;
+    }
+    if (!t) return;
+    const float w = std::min(static_cast<float>(t->w), std::max(0.0f, rect.w - 4));
+    SDL_Rect src{0, 0, static_cast<int>(w), t->h};
+    SDL_FRect dst{centred ? rect.x + (rect.w - w) / 2 : rect.x + 4, rect.y + (rect.h - static_cast<float>(t->h)) / 2, w,
+                  static_cast<float>(t->h)};
+    SDL_RenderCopyF(renderer_, t->texture, &src, &dst);
+}
+
+void TreePainter::paint(const platform::DisplayObject& root) {
+    const SDL_Color bg = colour(palette::background);
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, bg.a);
+    SDL_RenderClear(renderer_);
+    paint_object(root, 0, 0);
+}
+
+void TreePainter::paint_object(const platform::DisplayObject& object, float ox, float oy) {
+    if (!object.visible) return;
+    const auto& b = object.box;
+    const float x = ox + static_cast<float>(b.x), y = oy + static_cast<float>(b.y);
+    const SDL_FRect rect{x, y, static_cast<float>(b.w), static_cast<float>(b.h)};
+    const bool has_area = b.w > 0 && b.h > 0;
+    const auto& look = object.look;
+    const int size = std::clamp(static_cast<int>(b.h * 0.45), 12, 28);
+    switch (object.kind()) {
+        case platform::Kind::button: {
+            const std::uint32_t face = (look.fill & 0xFF) ? look.fill : palette::button;
+            if (has_area) {
+                fill(rect, face);
+                outline(rect, lighter(face));
+            }
+            label(rect, look.label, size, palette::text);
+            break;
+        }
+        case platform::Kind::text_field:
+            if (has_area && (look.fill & 0xFF)) fill(rect, look.fill);
+            label(rect, look.label, size, palette::text, false);
+            break;
+        case platform::Kind::picture:
+        case platform::Kind::clip:
+            if (has_area && (look.fill & 0xFF)) fill(rect, look.fill);
+            if (has_area) label(rect, look.label, size, palette::text);
+            break;
+        case platform::Kind::stage:
+            break;
+    }
+    for (const auto& child : object.children()) paint_object(*child, x, y);
+}
+
+}  // namespace app

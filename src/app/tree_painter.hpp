@@ -1,0 +1,69 @@
+#pragma once
+// Draws the display tree from each object's box and look onto an SDL renderer whose
+// logical size is the 1280x800 canvas.
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <list>
+#include <string>
+#include <unordered_map>
+
+#include "platform/display_object.hpp"
+
+namespace app {
+
+// The course's one palette.
+namespace palette {
+constexpr std::uint32_t background = 0x1E2233FF;
+constexpr std::uint32_t panel = 0x2B3048FF;
+constexpr std::uint32_t button = 0x3C6FD8FF;
+constexpr std::uint32_t accent = 0xF2B134FF;
+constexpr std::uint32_t success = 0x4CAF50FF;
+constexpr std::uint32_t error = 0xE5533DFF;
+constexpr std::uint32_t text = 0xFFFFFFFF;
+}  // namespace palette
+
+constexpr int kCanvasWidth = 1280;
+constexpr int kCanvasHeight = 800;
+
+class TreePainter {
+public:
+    // Throws std::runtime_error when the font cannot be opened.
+    TreePainter(SDL_Renderer* renderer, std::string font_path);
+    ~TreePainter();
+    TreePainter(const TreePainter&) = delete;
+    TreePainter& operator=(const TreePainter&) = delete;
+
+    // Clears the canvas and draws the tree below `root` (the stage).
+    void paint(const platform::DisplayObject& root);
+
+    // Building blocks the overlays of the simulated services use too.
+    void fill(const SDL_FRect& rect, std::uint32_t rgba);
+    void outline(const SDL_FRect& rect, std::uint32_t rgba);
+    // Draws text centred in (or, with centred = false, left-aligned in) a rectangle,
+    // choosing the largest size up to `size` that fits its width.
+    void label(const SDL_FRect& rect, const std::string& text, int size, std::uint32_t rgba, bool centred = true);
+
+    static std::string default_font_path();
+
+private:
+    struct CachedText {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        std::list<std::string>::iterator age;
+    };
+
+    void paint_object(const platform::DisplayObject& object, float ox, float oy);
+    TTF_Font* font(int size);
+    const CachedText* text_texture(const std::string& text, int size, std::uint32_t rgba);
+
+    SDL_Renderer* renderer_;
+    std::string font_path_;
+    std::unordered_map<int, TTF_Font*> fonts_;
+    std::unordered_map<std::string, CachedText> texts_;
+    std::list<std::string> text_ages_;  // least recently used first
+};
+
+}  // namespace app

@@ -1,0 +1,11 @@
+# The window front-end (SDL2, SDL2_ttf, SDL2_image for screenshots).
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image)
+add_library(window
+  ${CMAKE_CURRENT_LIST_DIR}/tree_painter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window_front_end.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sdl_mixer.cpp
+)
+target_include_directories(window PUBLIC ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(window PUBLIC platform PkgConfig::SDL2)
+piano_target_warnings(window)

@@ -1,0 +1,68 @@
+#pragma once
+// The desktop front-end: a window on the 1280x800 canvas scaled to any size (letterboxed),
+// 24 frames a second from a steady clock, mouse and touch clicks hit-tested on the tree.
+
+#include <SDL.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/tree_painter.hpp"
+#include "platform/stage.hpp"
+
+namespace app {
+
+struct WindowHooks {
+    // Runs between events: finished loads installed, pending service events delivered.
+    std::function<void()> between_events;
+    // Draws what the platform shows above the course (adverts, consent form, dialogs).
+    std::function<void(TreePainter&)> paint_overlay;
+    // Offers a click in canvas coordinates to that overlay first; true when it took it.
+    std::function<bool(float x, float y)> overlay_click;
+    // Called after each frame with the frame count, e.g. by tests that post input events.
+    std::function<void(long frame)> after_frame;
+};
+
+struct WindowOptions {
+    std::string title = "Curso de piano";
+    int width = 1280;
+    int height = 800;
+    long max_frames = -1;  // run until the window closes when negative
+    std::string font_path = TreePainter::default_font_path();
+};
+
+class WindowFrontEnd {
+public:
+    // Throws std::runtime_error when no window can be made (no display).
+    WindowFrontEnd(platform::Stage& stage, WindowHooks hooks, WindowOptions options);
+    ~WindowFrontEnd();
+    WindowFrontEnd(const WindowFrontEnd&) = delete;
+    WindowFrontEnd& operator=(const WindowFrontEnd&) = delete;
+
+    // The frame loop; returns when the window is closed or max_frames have run.
+    void run();
+
+    // Delivers a click at canvas coordinates, as a mouse press there would.
+    void click_at(float x, float y);
+    SDL_Window* window() const noexcept { return window_; }
+
+private:
+    void handle(const SDL_Event& event);
+
+    platform::Stage& stage_;
+    WindowHooks hooks_;
+    WindowOptions options_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<TreePainter> painter_;
+    bool running_ = true;
+};
+
+// Renders the stage once to a PNG file with a software renderer (no display needed).
+// Throws std::runtime_error on failure.
+void save_screenshot(const platform::Stage& stage, const std::string& file,
+                     const std::function<void(TreePainter&)>& paint_overlay,
+                     const std::string& font_path = TreePainter::default_font_path());
+
+}  // namespace app
