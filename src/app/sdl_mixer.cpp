@@ -12,7 +12,7 @@ constexpr std::size_t kMaxVoices = 32;
 constexpr double kTau = 6.283185307179586;
 }  // namespace
 
-SdlMixer::SdlMixer() {
+SdlMixer::SdlMixer(bool run_device) {
     voices_.reserve(kMaxVoices);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         std::cerr << "piano-course: no audio (" << SDL_GetError() << "); the course runs silent\n";
@@ -33,7 +33,7 @@ SdlMixer::SdlMixer() {
     }
     rate_ = have.freq;
     fade_ = std::max(1, rate_ / 200);
-    SDL_PauseAudioDevice(device_, 0);
+    if (run_device) SDL_PauseAudioDevice(device_, 0);
 }
 
 SdlMixer::~SdlMixer() {

@@ -13,8 +13,8 @@ namespace app {
 class SdlMixer : public platform::SoundMixer {
 public:
     // Opens the default audio device; without one the mixer stays silent and says so once
-    // on standard error.
-    SdlMixer();
+    // on standard error. Tests that mix by hand keep the device paused.
+    explicit SdlMixer(bool run_device = true);
     ~SdlMixer() override;
     SdlMixer(const SdlMixer&) = delete;
     SdlMixer& operator=(const SdlMixer&) = delete;
