@@ -1,10 +1,11 @@
 # make run   - build (release) and start the course
 # make test  - debug build with AddressSanitizer and UndefinedBehaviorSanitizer, then ctest
+# make bench - the benchmarks
 JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release
 DEBUG_DIR := build/debug
 
-.PHONY: run test build deps clean
+.PHONY: run test bench build deps clean
 
 deps:
 	@scripts/deps
@@ -21,6 +22,12 @@ test:
 	cmake -S . -B $(DEBUG_DIR) -DCMAKE_BUILD_TYPE=Debug -DPIANO_SANITIZE=ON
 	cmake --build $(DEBUG_DIR) -j $(JOBS)
 	ctest --test-dir $(DEBUG_DIR) --output-on-failure -j $(JOBS)
+
+# Google Benchmark figures of the course (release build).
+bench: deps
+	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DPIANO_TESTS=OFF -DPIANO_BENCHMARKS=ON
+	cmake --build build/bench -j $(JOBS)
+	@for b in build/bench/*_bench; do echo "== $$b"; $$b; done
 
 clean:
 	rm -rf build
