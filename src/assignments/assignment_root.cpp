@@ -1,0 +1,65 @@
+#include "assignments/assignment_root.hpp"
+
+#include "platform/picture.hpp"
+
+namespace assignments {
+
+namespace {
+
+constexpr std::uint32_t text_only = 0x00000000;
+
+}  // namespace
+
+ScoredExerciseRules assignment_rules(const AssignmentDescription& d) {
+    ScoredExerciseRules rules;
+    rules.class_name = AssignmentRoot::class_name_text;
+    rules.total_frames = d.end_frame;  // nothing after the end frame is ever entered
+    rules.start_button = "button_30";
+    rules.start_button_frame = 1;
+    rules.start_frame = d.start_frame;
+    rules.back_button = "button_98";
+    rules.back_button_frame = 1;
+    rules.miss_area = "mc_fallo";
+    rules.miss_area_kind = MissAreaKind::clip;
+    rules.miss_area_frame = d.miss_area_frame;
+    rules.targets = d.targets;
+    rules.hit_frame = 2;
+    rules.score_step = d.score_step;
+    rules.end_frame = d.end_frame;
+    rules.start_screen_stops_sounds = false;
+    return rules;
+}
+
+// The top bar holds the two buttons, the title and the read-out; below it a line of
+// instructions, then the miss area with the targets laid out in their arming order, left
+// to right and top to bottom, so the learner reads them in the order they come.
+ScoredExerciseLook assignment_look(const AssignmentDescription&) {
+    ScoredExerciseLook look;
+    look.miss_area_box = {40, 140, 1200, 500};
+    look.miss_area_label = "Fallo: haz clic solo en los objetivos";
+    look.initial_score_text = "0";
+    look.arming_tone = [](std::size_t, const ScoredTarget& target) -> std::optional<platform::Tone> {
+        return platform::Tone{"aviso " + target.name, 880, 0.08, 0.4};
+    };
+    return look;
+}
+
+AssignmentRoot::AssignmentRoot(platform::Context& context, std::shared_ptr<const AssignmentDescription> description)
+    : ScoredExercise(context, assignment_rules(*description), assignment_look(*description)),
+      description_(std::move(description)) {
+    const std::string title = "Tarea de " + description_->style + " " + std::to_string(description_->index);
+    const int last = total_frames();
+    place({"lbl_titulo", 1, last, {520, 20, 500, 50}, [title]() -> platform::ObjectPtr {
+               return std::make_shared<platform::Picture>("", title, text_only);
+           }});
+    place({"lbl_inicio", 1, 1, {40, 80, 1200, 50}, []() -> platform::ObjectPtr {
+               return std::make_shared<platform::Picture>(
+                   "", "Pulsa Comenzar y haz clic en cada objetivo cuando suene su aviso", text_only);
+           }});
+    place({"lbl_en_curso", 2, last, {40, 80, 1200, 50}, []() -> platform::ObjectPtr {
+               return std::make_shared<platform::Picture>(
+                   "", "Haz clic en cada objetivo cuando suene; \"Volver al inicio\" pone los puntos a 0", text_only);
+           }});
+}
+
+}  // namespace assignments
