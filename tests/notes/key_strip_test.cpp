@@ -1,0 +1,136 @@
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "notes/key_strip.hpp"
+#include "platform/stage.hpp"
+
+using notes::KeyStrip;
+
+namespace {
+
+const notes::NoteNames kLetters = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
+
+struct Strip : ::testing::Test {
+    platform::Stage stage;
+    platform::RecordingMixer mixer;
+    int owner_tag = 0;
+    std::shared_ptr<KeyStrip> strip;
+
+    void make(std::string_view strip_class, int octave = 4) {
+        strip = std::make_shared<KeyStrip>(strip_class, kLetters, octave, mixer, &owner_tag);
+        stage.add_child(strip);
+        strip->start();
+    }
+    void press(const std::string& key) {
+        auto* button = strip->child(key);
+        ASSERT_NE(button, nullptr) << key;
+        stage.click(*button);
+    }
+};
+
+// Records which owner each tone was played for.
+struct OwnerMixer : platform::SoundMixer {
+    std::vector<platform::SoundOwner> owners;
+    std::vector<double> pitches;
+    void play(const platform::Tone& tone, platform::SoundOwner owner) override {
+        owners.push_back(owner);
+        pitches.push_back(tone.frequency_hz);
+    }
+    void stop_owned_by(platform::SoundOwner) override {}
+    void stop_all() override {}
+};
+
+}  // namespace
+
+TEST_F(Strip, FrameOneRestsWithEveryKeyArmedInKeyOrder) {
+    for (auto [strip_class, keys] : {std::pair{KeyStrip::one_octave, 12}, std::pair{KeyStrip::one_octave_and_c, 13}}) {
+        make(strip_class);
+        EXPECT_EQ(strip->current_frame(), 1);
+        EXPECT_FALSE(strip->playing());
+        EXPECT_EQ(strip->total_frames(), 5 * keys);
+        std::vector<std::string> present;
+        for (const auto& child : strip->children())
+            if (child->kind() == platform::Kind::button) {
+                present.push_back(child->name());
+                EXPECT_EQ(child->handler_count(), 1u) << child->name();
+            }
+        EXPECT_EQ(present, std::vector<std::string>(KeyStrip::key_names.begin(), KeyStrip::key_names.begin() + keys));
+        stage.tick();
+        EXPECT_EQ(strip->current_frame(), 1) << "a strip does not move by itself";
+        strip->remove_from_parent();
+    }
+}
+
+TEST_F(Strip, AKeyShowsItsFirstFrameOnceAndStopsOnItsSecond) {
+    struct Case {
+        std::string_view strip_class;
+        const char* key;
+        int plays_from;
+        int stops_at;
+        const char* sound;
+    };
+    const std::vector<Case> cases = {
+        {KeyStrip::one_octave, "button_3", 4, 5, "play C4"},
+        {KeyStrip::one_octave, "button_9", 24, 25, "play E4"},
+        {KeyStrip::one_octave, "button_16", 59, 60, "play B4"},
+        {KeyStrip::one_octave_and_c, "button_16", 59, 60, "play B4"},
+        {KeyStrip::one_octave_and_c, "button_17", 64, 65, "play C5"},
+    };
+    for (const auto& c : cases) {
+        make(c.strip_class);
+        press(c.key);
+        EXPECT_EQ(strip->current_frame(), c.plays_from) << c.key;
+        EXPECT_TRUE(strip->playing()) << c.key;
+        ASSERT_NE(strip->child("nota_pulsada"), nullptr);
+        stage.tick();
+        EXPECT_EQ(strip->current_frame(), c.stops_at) << c.key;
+        EXPECT_FALSE(strip->playing()) << c.key;
+        stage.tick();
+        EXPECT_EQ(strip->current_frame(), c.stops_at) << c.key;
+        EXPECT_EQ(mixer.take(), std::vector<std::string>{c.sound}) << c.key;
+        strip->remove_from_parent();
+    }
+}
+
+TEST_F(Strip, TheLastKeyClickedWinsAndTheSameKeyReplays) {
+    make(KeyStrip::one_octave);
+    press("button_10");
+    stage.tick();
+    EXPECT_EQ(strip->current_frame(), 30);
+    press("button_5");
+    EXPECT_EQ(strip->current_frame(), 14);
+    EXPECT_EQ(strip->child("nota_pulsada")->look.label, "D");
+    stage.tick();
+    EXPECT_EQ(strip->current_frame(), 15);
+    EXPECT_FALSE(strip->playing());
+    press("button_5");
+    EXPECT_EQ(strip->current_frame(), 14);
+    stage.tick();
+    EXPECT_EQ(strip->current_frame(), 15);
+    EXPECT_EQ(mixer.take(), (std::vector<std::string>{"play F4", "play D4", "play D4"}));
+}
+
+TEST_F(Strip, TheOneOctaveStripHasNoThirteenthKey) {
+    make(KeyStrip::one_octave);
+    EXPECT_EQ(strip->child("button_17"), nullptr);
+    EXPECT_EQ(strip->child("button_7"), nullptr);
+    EXPECT_EQ(strip->child("button_8"), nullptr);
+}
+
+TEST(KeyStripSound, KeysSoundTheirPitchForTheirOwner) {
+    platform::Stage stage;
+    OwnerMixer mixer;
+    int owner_tag = 0;
+    auto strip = std::make_shared<KeyStrip>(KeyStrip::one_octave_and_c, kLetters, 3, mixer, &owner_tag);
+    stage.add_child(strip);
+    strip->start();
+    for (const char* key : {"button_3", "button_14", "button_17"}) stage.click(*strip->child(key));
+    ASSERT_EQ(mixer.pitches.size(), 3u);
+    EXPECT_NEAR(mixer.pitches[0], 130.81, 0.01);  // C3
+    EXPECT_NEAR(mixer.pitches[1], 220.0, 0.01);   // A3
+    EXPECT_NEAR(mixer.pitches[2], 261.63, 0.01);  // C4
+    for (auto owner : mixer.owners) EXPECT_EQ(owner, &owner_tag);
+}
