@@ -5,6 +5,7 @@ add_library(window
   ${CMAKE_CURRENT_LIST_DIR}/tree_painter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_front_end.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl_mixer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/service_overlay.cpp
 )
 target_include_directories(window PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(window PUBLIC platform PkgConfig::SDL2)
