@@ -1,6 +1,7 @@
 // Every chart package file of the course loads and passes its checks.
 
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "platform/class_registry.hpp"
 #include "platform/context.hpp"
 #include "platform/debug_trace.hpp"
+#include "platform/package_loader.hpp"
 #include "platform/random.hpp"
 
 namespace {
@@ -76,4 +78,31 @@ TEST(ChartPackages, EveryChartFileLoadsAsANoteChartOfItsLanguage) {
         ASSERT_NE(root->child("btn_siguiente"), nullptr);
         EXPECT_EQ(root->child("btn_siguiente")->handler_count(), 1u);
     }
+}
+
+TEST(ChartPackages, EveryChartPathLoadsThroughAPackageLoader) {
+    platform::ClassRegistry classes;
+    notes::register_classes(classes);
+    std::ostringstream diagnostics;
+    platform::PackageLibrary library(PIANO_PACKAGES_DIR, classes, diagnostics);
+    platform::Stage stage;
+    platform::RecordingMixer mixer;
+    platform::ListTrace trace;
+    platform::SeededRandom random(1);
+    platform::Context context{stage, classes, mixer, trace, random, &library};
+
+    for (const auto& file : kCharts) {
+        const std::string path = std::string("notas/notas_") + file.language;
+        auto loader = platform::make_started<platform::PackageLoader>(context);
+        stage.add_child(loader);
+        loader->load(path);
+        library.settle();
+        auto* root = dynamic_cast<notes::NoteChartRoot*>(loader->root());
+        ASSERT_NE(root, nullptr) << path << ": " << diagnostics.str();
+        EXPECT_EQ(root->chart().language, file.language);
+        EXPECT_EQ(root->current_frame(), 1);
+        EXPECT_FALSE(root->playing());
+        loader->remove_from_parent();
+    }
+    EXPECT_EQ(diagnostics.str(), "");
 }
