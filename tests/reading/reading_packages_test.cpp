@@ -1,0 +1,105 @@
+// Every reading package file of the course loads and keeps the rules of a piece record.
+
+#include <gtest/gtest.h>
+
+#include "reading_fixture.hpp"
+
+namespace {
+
+using reading_test::ReadingFixture;
+
+struct PackageCase {
+    std::string path;
+    reading::Clef clef;
+    int number;
+};
+
+std::vector<PackageCase> every_reading_package() {
+    std::vector<PackageCase> out;
+    for (int n = 1; n <= 30; ++n) out.push_back({"leer/piano." + std::to_string(n), reading::Clef::treble, n});
+    for (int n = 1; n <= 20; ++n) out.push_back({"leer/piano.fa" + std::to_string(n), reading::Clef::bass, n});
+    return out;
+}
+
+class EveryReadingPackage : public ReadingFixture, public ::testing::WithParamInterface<PackageCase> {};
+
+TEST_P(EveryReadingPackage, LoadsAndKeepsTheRules) {
+    const PackageCase& c = GetParam();
+    auto& root = load(c.path);
+    const auto& piece = root.piece();
+    EXPECT_EQ(piece.clef, c.clef);
+    EXPECT_EQ(piece.number, c.number);
+    const int n = static_cast<int>(piece.number_of_targets());
+    EXPECT_EQ(piece.score_step, reading::score_step_hundredths(n) / 100.0);
+    EXPECT_EQ(piece.arming_frames.front(), 39);
+    for (std::size_t k = 1; k < piece.arming_frames.size(); ++k) {
+        EXPECT_GT(piece.arming_frames[k], piece.arming_frames[k - 1]);
+        EXPECT_EQ((piece.arming_frames[k] - 39) % 8, 0);
+    }
+    EXPECT_LT(piece.arming_frames.back(), reading::ReadingRoot::end_frame);
+    // The root stands at its start screen with every target present, the last one by its name.
+    EXPECT_EQ(root.current_frame(), 1);
+    EXPECT_FALSE(root.playing());
+    EXPECT_TRUE(exists("root/" + reading::target_name(static_cast<std::size_t>(n))));
+    EXPECT_FALSE(exists("root/" + reading::target_name(static_cast<std::size_t>(n) + 1)));
+    // A package file says where its data comes from.
+    EXPECT_FALSE(reading_test::read_package(c.path).value("note", "").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Leer, EveryReadingPackage, ::testing::ValuesIn(every_reading_package()),
+                         [](const auto& info) {
+                             std::string name = info.param.path.substr(5);
+                             for (char& ch : name)
+                                 if (ch == '.') ch = '_';
+                             return name;
+                         });
+
+// The five pieces whose records the course fixes, as they must stand in their files.
+struct GivenRecord {
+    std::string path;
+    int targets;
+    double step;
+    int last_frame;
+    std::vector<int> eighth_pair_beats;
+};
+
+const std::vector<int> pairs_10 = {7, 11, 14, 20, 28, 31, 33, 34, 37, 42, 43, 45, 48, 49, 55, 59, 62};
+
+std::vector<GivenRecord> given_records() {
+    auto pairs_18 = pairs_10;
+    pairs_18.push_back(63);
+    return {
+        {"leer/piano.1", 63, 1.59, 1031, {}},
+        {"leer/piano.10", 81, 1.24, 1047, pairs_10},
+        {"leer/piano.11", 79, 1.27, 1047, {7, 15, 19, 23, 27, 31, 33, 35, 39, 43, 45, 46, 47, 49, 57}},
+        {"leer/piano.15", 64, 1.57, 1047, {}},
+        {"leer/piano.18", 82, 1.22, 1055, pairs_18},
+    };
+}
+
+TEST_F(ReadingFixture, GivenPiecesCarryTheirRecordsExactly) {
+    for (const auto& g : given_records()) {
+        SCOPED_TRACE(g.path);
+        const auto data = reading_test::read_package(g.path).at("data");
+        const auto piece = reading::parse_reading_piece(data);
+        EXPECT_EQ(static_cast<int>(piece.number_of_targets()), g.targets);
+        EXPECT_EQ(piece.score_step, g.step);
+        EXPECT_EQ(piece.arming_frames.back(), g.last_frame);
+        const int last_beat = g.last_frame >= 1047 ? 63 : 62;
+        EXPECT_EQ(piece.arming_frames, reading::expand_arming_list(last_beat, g.eighth_pair_beats));
+    }
+}
+
+TEST(GivenPieces, Piece18EqualsPiece10UpToItsLastPairAndPiece1IsPiece15WithoutBeat63) {
+    const auto p1 = reading::parse_reading_piece(reading_test::read_package("leer/piano.1").at("data"));
+    const auto p10 = reading::parse_reading_piece(reading_test::read_package("leer/piano.10").at("data"));
+    const auto p15 = reading::parse_reading_piece(reading_test::read_package("leer/piano.15").at("data"));
+    const auto p18 = reading::parse_reading_piece(reading_test::read_package("leer/piano.18").at("data"));
+    EXPECT_EQ(std::vector<int>(p18.arming_frames.begin(), p18.arming_frames.begin() + 81), p10.arming_frames);
+    EXPECT_EQ(p18.arming_frames[81], 1055);
+    auto p15_without_last = p15.arming_frames;
+    p15_without_last.pop_back();
+    EXPECT_EQ(p1.arming_frames, p15_without_last);
+}
+
+}  // namespace
