@@ -10,14 +10,3 @@ void register_classes(platform::ClassRegistry& registry) {
 }
 
 }  // namespace shell
-
-#include "platform/clip.hpp"
-
-namespace shell {
-
-std::shared_ptr<platform::Clip> make_launcher(platform::Context& context) {
-    (void)context;
-    return nullptr;
-}
-
-}  // namespace shell

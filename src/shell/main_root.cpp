@@ -1,0 +1,80 @@
+#include "shell/main_root.hpp"
+
+#include <array>
+
+#include <nlohmann/json.hpp>
+
+#include "shell/placed_by_class.hpp"
+#include "shell/start_up_look.hpp"
+
+namespace shell {
+
+namespace {
+
+struct LanguageScreen {
+    const char* picker_button;
+    const char* label;  // the language's own name
+    int frame;
+    const char* section_root;  // the screen's section root; the Spanish screen has its menu
+};
+
+constexpr std::array<LanguageScreen, 5> kLanguageScreens = {{
+    {"btn_esp", "Español", 5, "CLIPMENUESP_3"},
+    {"btn_ing", "English", 10, "CLIPNOTASING"},
+    {"btn_ital", "Italiano", 15, "CLIPNOTASITAL"},
+    {"btn_fran", "Français", 20, "CLIPNOTASFRAN"},
+    {"btn_port", "Português", 25, "CLIPNOTASPORT"},
+}};
+
+constexpr int kLastFrame = 25;
+
+struct NoData : platform::PackageData {};
+
+}  // namespace
+
+MainRoot::MainRoot(platform::Context& context) : Clip(kClassName, kLastFrame) {
+    // The root has no area of its own, so the launcher's start button, beside the language
+    // bar, stays within reach under it. Bottom to top: the backdrop of every screen, the
+    // picker's caption, each screen's content, the language bar.
+    place(placed_picture("fondo", 1, kLastFrame, {0, 50, 1280, 750}, "", colours::background));
+    place(placed_picture("titulo", 1, 1, {240, 300, 800, 80}, "Curso de piano"));
+    place(placed_picture("indicacion", 1, 1, {240, 400, 800, 50}, "Elige tu idioma en la barra de arriba"));
+    // The Spanish menu lies at the screen's origin; the section roots of the other
+    // languages at (0,50), below the language bar.
+    place(placed_by_class(context, "CLIPMENUESP_3", 5, 5, {0, 0, 0, 0}));
+    for (const auto& screen : kLanguageScreens)
+        if (screen.frame != 5)
+            place(placed_by_class(context, screen.section_root, screen.frame, screen.frame, {0, 50, 0, 0}));
+    for (std::size_t i = 0; i < kLanguageScreens.size(); ++i)
+        place_button(kLanguageScreens[i].picker_button, 1, kLastFrame,
+                     {20 + 190.0 * static_cast<double>(i), 5, 180, 40}, kLanguageScreens[i].label);
+
+    script(1, [this] { frame_1(); });
+}
+
+// The language picker.
+void MainRoot::frame_1() {
+    stop();
+    for (const auto& screen : kLanguageScreens) {
+        const int frame = screen.frame;
+        placed(screen.picker_button)
+            ->arm(std::string("MainRoot.pick_") + screen.picker_button, [this, frame] { language_picked(frame); });
+    }
+}
+
+void MainRoot::language_picked(int screen_frame) { go_to_and_stop(screen_frame); }
+
+platform::PackageClass MainRoot::package_class() {
+    return {
+        [](const nlohmann::json& data) -> std::shared_ptr<const platform::PackageData> {
+            if (!data.is_object() || !data.empty())
+                throw platform::PackageFormatError("the main root takes no data: \"data\" must be {}");
+            return std::make_shared<NoData>();
+        },
+        [](platform::Context& context, std::shared_ptr<const platform::PackageData>) -> std::shared_ptr<platform::Clip> {
+            return std::make_shared<MainRoot>(context);
+        },
+    };
+}
+
+}  // namespace shell

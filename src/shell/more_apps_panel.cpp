@@ -1,0 +1,69 @@
+#include "shell/more_apps_panel.hpp"
+
+#include <array>
+#include <exception>
+#include <string>
+
+#include "platform/browser.hpp"
+#include "platform/context.hpp"
+#include "platform/settings.hpp"
+#include "shell/start_up_look.hpp"
+
+namespace shell {
+
+namespace {
+
+// Store-link button k (1..5) opens store link k: guitar, bass, piano, drums, sheet reading.
+constexpr std::array<const char*, MoreAppsPanel::kStoreLinks> kStoreLinkLabels = {
+    "Curso de guitarra", "Curso de bajo", "Curso de piano", "Curso de batería", "Lectura de partituras",
+};
+
+std::string store_link_button(int k) { return "btn_tienda_" + std::to_string(k); }
+
+}  // namespace
+
+MoreAppsPanel::MoreAppsPanel(platform::Context& context) : Clip(kClassName, 2), context_(context) {
+    // The panel has no area of its own; its faces draw inside the Spanish menu.
+    // Cover: the open button along the bottom of the screen, right.
+    place_button("btn_abrir_mas", 1, 1, {960, 745, 300, 45}, "Más aplicaciones");
+    // Page: a sheet over the middle of the screen, the five links, the back button below.
+    place(placed_picture("hoja", 2, 2, {140, 110, 1000, 580}, "", colours::panel));
+    place(placed_picture("titulo", 2, 2, {160, 125, 960, 50}, "Más aplicaciones", colours::accent));
+    for (int k = 1; k <= kStoreLinks; ++k)
+        place_button(store_link_button(k), 2, 2, {290, 195 + 80.0 * (k - 1), 700, 55},
+                     kStoreLinkLabels[static_cast<std::size_t>(k - 1)]);
+    place_button("btn_cerrar_mas", 2, 2, {540, 625, 200, 45}, "Volver");
+
+    script(1, [this] { frame_1(); });
+    script(2, [this] { frame_2(); });
+}
+
+// Cover.
+void MoreAppsPanel::frame_1() {
+    stop();
+    placed("btn_abrir_mas")->arm("CLIPMASCOSASESP_229.open", [this] { open_clicked(); });
+}
+
+// Page: reached only by a go to, so the panel is stopped already.
+void MoreAppsPanel::frame_2() {
+    for (int k = 1; k <= kStoreLinks; ++k)
+        placed(store_link_button(k))
+            ->arm("CLIPMASCOSASESP_229.store_link_" + std::to_string(k), [this, k] { store_link_clicked(k); });
+    placed("btn_cerrar_mas")->arm("CLIPMASCOSASESP_229.back", [this] { back_clicked(); });
+}
+
+void MoreAppsPanel::open_clicked() { go_to_and_stop(2); }
+void MoreAppsPanel::back_clicked() { go_to_and_stop(1); }
+
+// Hands the address over unchanged and looks at nothing: an open that fails (or a platform
+// without a browser) leaves the panel on its page with every button armed.
+void MoreAppsPanel::store_link_clicked(int k) {
+    if (!context_.browser || !context_.settings) return;
+    try {
+        context_.browser->open(context_.settings->store_link(k), "_blank");
+    } catch (const std::exception&) {
+        // Nothing is reported: the learner stays on the page.
+    }
+}
+
+}  // namespace shell
