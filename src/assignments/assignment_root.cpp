@@ -49,8 +49,11 @@ AssignmentRoot::AssignmentRoot(platform::Context& context, std::shared_ptr<const
       description_(std::move(description)) {
     const std::string title = "Tarea de " + description_->style + " " + std::to_string(description_->index);
     const int last = total_frames();
-    place({"lbl_titulo", 1, last, {520, 20, 500, 50}, [title]() -> platform::ObjectPtr {
+    place({"lbl_titulo", 1, last, {520, 20, 380, 50}, [title]() -> platform::ObjectPtr {
                return std::make_shared<platform::Picture>("", title, text_only);
+           }});
+    place({"lbl_puntos", 1, last, {920, 20, 110, 50}, []() -> platform::ObjectPtr {
+               return std::make_shared<platform::Picture>("", "Puntos", text_only);
            }});
     place({"lbl_inicio", 1, 1, {40, 80, 1200, 50}, []() -> platform::ObjectPtr {
                return std::make_shared<platform::Picture>(

@@ -165,7 +165,7 @@ void ScoredExercise::arm_target(std::size_t index) {
     }
     if (look_.arming_tone)
         if (auto tone = look_.arming_tone(index, target))
-            context_.mixer.play(*tone, static_cast<const platform::DisplayObject*>(this));
+            context_.mixer.play(*tone, static_cast<const platform::Clip*>(this));
 }
 
 void ScoredExercise::start_pressed() { go_to_and_play(rules_.start_frame); }
