@@ -26,7 +26,7 @@ platform::Box grid_cell(const platform::Box& area, std::size_t order, std::size_
     const std::size_t columns = count <= 10 ? 5 : 10;
     const std::size_t rows = std::max<std::size_t>(1, (count + columns - 1) / columns);
     const double cell_w = area.w / static_cast<double>(columns);
-    const double cell_h = std::min(220.0, area.h / static_cast<double>(rows));
+    const double cell_h = std::min(250.0, area.h / static_cast<double>(rows));
     const double column = static_cast<double>(order % columns);
     const double row = static_cast<double>(order / columns);
     return {area.x + column * cell_w + cell_w * 0.125, area.y + row * cell_h + cell_h * 0.2, cell_w * 0.75,
