@@ -1,0 +1,31 @@
+#pragma once
+// The program's command line: front-end choice, script, seed, packages dir, settings file
+// and the simulator options of the platform services.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "platform/service_simulator.hpp"
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    std::optional<std::filesystem::path> script;
+    std::optional<std::uint64_t> seed;
+    std::optional<std::filesystem::path> packages;
+    std::optional<std::filesystem::path> settings;
+    platform::SimulatorOptions simulator;
+};
+
+// The options, or the exit status when the program should end at once (after --help: 0;
+// after a bad option, reported on standard error: 2).
+std::variant<Options, int> parse_command_line(int argc, const char* const* argv);
+
+// The text of --help.
+std::string help_text();
+
+}  // namespace app

@@ -1,0 +1,102 @@
+#include "app/course_services.hpp"
+
+#include <iostream>
+#include <random>
+#include <system_error>
+
+#include "app/course.hpp"
+
+#ifndef PIANO_SOURCE_PACKAGES_DIR
+#define PIANO_SOURCE_PACKAGES_DIR "packages"
+#endif
+
+namespace app {
+
+namespace {
+
+std::unique_ptr<platform::Random> make_random(std::optional<std::uint64_t> seed) {
+    if (seed) return std::make_unique<platform::SeededRandom>(*seed);
+    std::random_device device;
+    const std::uint64_t fresh = (static_cast<std::uint64_t>(device()) << 32) ^ device();
+    return std::make_unique<platform::SeededRandom>(fresh);
+}
+
+template <class T, class Default>
+std::unique_ptr<T> or_default(std::unique_ptr<T> given) {
+    return given ? std::move(given) : std::make_unique<Default>();
+}
+
+}  // namespace
+
+CourseServices::CourseServices(ServiceParts parts)
+    : settings_(std::move(parts.settings)),
+      mixer_(or_default<platform::SoundMixer, platform::RecordingMixer>(std::move(parts.mixer))),
+      trace_(parts.trace ? std::move(parts.trace) : std::make_unique<platform::StreamTrace>(std::cerr)),
+      random_(make_random(parts.seed)),
+      browser_(or_default<platform::Browser, platform::SystemBrowser>(std::move(parts.browser))),
+      simulator_(stage_, std::move(parts.simulator)),
+      packages_(std::move(parts.packages_dir), classes_),
+      context_{stage_, classes_, *mixer_, *trace_, *random_} {
+    context_.packages = &packages_;
+    context_.browser = browser_.get();
+    context_.ads = simulator_.ads();
+    context_.consent = simulator_.consent();
+    context_.services_check = &simulator_.services_check();
+    context_.settings = &settings_;
+    register_course_classes(classes_);
+}
+
+CourseServices::~CourseServices() {
+    // The tree goes before the services its clips hold references to.
+    for (auto children = stage_.children(); !children.empty(); children.pop_back())
+        stage_.remove_child(children.back().get());
+    launcher_.reset();
+}
+
+bool CourseServices::start() {
+    launcher_ = start_course(context_);
+    return launcher_ != nullptr;
+}
+
+void CourseServices::between_events() {
+    packages_.install_finished();
+    stage_.deliver_events();
+}
+
+void CourseServices::ticked() { simulator_.tick(); }
+
+void CourseServices::frame() {
+    stage_.tick();
+    ticked();
+    packages_.settle();
+    stage_.deliver_events();
+}
+
+void CourseServices::settle() {
+    do {
+        packages_.settle();
+        stage_.deliver_events();
+    } while (packages_.pending() > 0 && !packages_.holding());
+}
+
+std::filesystem::path find_packages_dir(const std::optional<std::filesystem::path>& given) {
+    if (given) return *given;
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        auto beside = exe.parent_path() / "packages";
+        if (std::filesystem::is_directory(beside, ec)) return beside;
+    }
+    return PIANO_SOURCE_PACKAGES_DIR;
+}
+
+platform::Settings find_settings(const std::optional<std::filesystem::path>& given) {
+    if (given) return platform::load_settings(*given);
+    if (auto file = platform::default_settings_file()) {
+        std::error_code ec;
+        if (std::filesystem::exists(*file, ec)) return platform::load_settings(*file);
+    }
+    return platform::Settings::defaults();
+}
+
+}  // namespace app

@@ -1,0 +1,43 @@
+#pragma once
+// The headless driver: runs the course from commands, one a line, and prints the answers.
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+namespace platform {
+class DisplayObject;
+}
+
+namespace app {
+
+class CourseServices;
+
+class HeadlessDriver {
+public:
+    HeadlessDriver(CourseServices& services, std::ostream& out, std::ostream& err);
+
+    // Runs every command of `in`. In a script the first error ends the run with status 1;
+    // otherwise errors are reported and the run goes on (status 0). A prompt is shown
+    // before each command when `prompt` is set.
+    int run(std::istream& in, bool script, bool prompt);
+
+    // Runs one line; false (with the error on `err`) when it failed.
+    bool execute(std::string_view line);
+
+private:
+    platform::DisplayObject* find(std::string_view path);
+    void print_tree(const platform::DisplayObject& object, int depth);
+    bool fail(const std::string& message);
+
+    CourseServices& services_;
+    std::ostream& out_;
+    std::ostream& err_;
+    long line_number_ = 0;
+    bool script_ = false;
+};
+
+// One line of `tree`, without its indentation.
+std::string tree_line(const platform::DisplayObject& object);
+
+}  // namespace app
