@@ -6,6 +6,7 @@
 #include "reading/pause_control.hpp"
 #include "reading/reading_piece.hpp"
 #include "reading/reading_root.hpp"
+#include "reading/reading_slots.hpp"
 
 namespace reading {
 
@@ -22,6 +23,7 @@ void register_classes(platform::ClassRegistry& registry) {
                               if (!piece) return nullptr;
                               return std::make_shared<ReadingRoot>(context, std::move(piece));
                           }});
+    register_reading_slots(registry);
 }
 
 }  // namespace reading

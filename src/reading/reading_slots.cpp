@@ -1,0 +1,42 @@
+#include "reading/reading_slots.hpp"
+
+#include <string>
+
+#include "platform/class_registry.hpp"
+
+namespace reading {
+
+namespace {
+
+// Cells on the notes page: treble slots in three rows of ten from y 250, bass slots in
+// two rows of ten from y 420.
+platform::Box cell(Clef family, int n) {
+    const double column = (n - 1) % 10;
+    const double row = (n - 1) / 10;
+    const double top = family == Clef::treble ? 250 : 420;
+    return {20 + 124 * column, top + 50 * row, 114, 40};
+}
+
+}  // namespace
+
+std::optional<shell::SlotParameters> reading_slot(Clef family, int n) {
+    const bool treble = family == Clef::treble;
+    if (n < 1 || n > (treble ? treble_slots : bass_slots)) return std::nullopt;
+    const std::string number = std::to_string(n);
+    shell::SlotParameters slot;
+    slot.class_name = (treble ? "CLIPLEER" : "CLIPLEERFA") + number + "_" + std::to_string(n + (treble ? 176 : 208));
+    slot.package_path = (treble ? "leer/piano." : "leer/piano.fa") + number;
+    slot.first_close_frame = shell::close_frame_of_slot(n);
+    slot.second_close_frame = shell::close_frame_of_slot(n);
+    slot.open_box = cell(family, n);
+    // The learner reads the clef and the piece's number on the button.
+    slot.open_label = (treble ? "Sol " : "Fa ") + number;
+    return slot;
+}
+
+void register_reading_slots(platform::ClassRegistry& registry) {
+    for (int n = 1; n <= treble_slots; ++n) shell::register_content_slot(registry, *reading_slot(Clef::treble, n));
+    for (int n = 1; n <= bass_slots; ++n) shell::register_content_slot(registry, *reading_slot(Clef::bass, n));
+}
+
+}  // namespace reading
