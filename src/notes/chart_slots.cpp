@@ -1,0 +1,23 @@
+#include "notes/chart_slots.hpp"
+
+#include <string>
+
+#include "shell/content_slot.hpp"
+
+namespace notes {
+
+void register_chart_slots(platform::ClassRegistry& registry) {
+    for (const ChartSlotRow& row : kChartSlots) {
+        shell::SlotParameters parameters;
+        parameters.class_name = std::string(row.class_name);
+        parameters.package_path = std::string(row.package_path);
+        parameters.first_close_frame = kChartSlotCloseFrame;
+        parameters.second_close_frame = kChartSlotCloseFrame;
+        parameters.open_button = "btn_notas_jalar";
+        parameters.open_box = row.open_box;
+        parameters.open_label = std::string(row.label);
+        shell::register_content_slot(registry, std::move(parameters));
+    }
+}
+
+}  // namespace notes
