@@ -1,0 +1,36 @@
+#pragma once
+// A drill launcher: sits on the notes page and starts one note drill. Its open button
+// creates a new drill as its top child; the drill sends it back to frame 1 when it closes
+// and then takes itself off.
+
+#include <string_view>
+
+#include "platform/clip.hpp"
+#include "platform/context.hpp"
+
+namespace notes {
+
+struct DrillLauncherParameters {
+    std::string_view class_name;
+    std::string_view drill_class;
+    bool open_sends_root_to_10 = false;
+    platform::Box open_button;  // its cell of the page, in the page's coordinates
+    std::string_view label;
+};
+
+class DrillLauncher : public platform::Clip {
+public:
+    DrillLauncher(platform::Context& context, const DrillLauncherParameters& parameters);
+
+    static constexpr int kReady = 1;
+    static constexpr int kDrillOpen = 5;
+
+private:
+    void frame_1();
+    void open_clicked();
+
+    platform::Context& context_;
+    DrillLauncherParameters parameters_;
+};
+
+}  // namespace notes

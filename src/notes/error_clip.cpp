@@ -1,0 +1,33 @@
+#include "notes/error_clip.hpp"
+
+#include <string>
+
+#include "notes/drill_look.hpp"
+#include "notes/next_note_draw.hpp"
+#include "platform/button.hpp"
+
+namespace notes {
+
+ErrorClip::ErrorClip(const ErrorClipClass& of_class, platform::Context& context)
+    : Clip(std::string(of_class.name), kFrames), context_(context), class_(of_class) {
+    look.fill = 0;
+    place({"btn_play", 1, kFrames, {0, 0, look::kKeyboardArea.w, look::kKeyboardArea.h}, [] {
+               auto button = std::make_shared<platform::Button>("btn_play");
+               button->look.fill = look::kPanel;
+               look::draw_keys(*button);
+               return button;
+           }});
+    script(1, [this] { frame_1(); });
+    script(10, [this] { frame_10(); });
+}
+
+void ErrorClip::frame_1() {
+    stop();
+    if (auto* play = placed("btn_play")) play->arm("error_clip.play", [this] { play_clicked(); });
+}
+
+void ErrorClip::frame_10() { draw_next_note(*this, context_.random, class_.last_note_frame); }
+
+void ErrorClip::play_clicked() { go_to_and_play(5); }
+
+}  // namespace notes

@@ -1,0 +1,26 @@
+#include "notes/next_note_draw.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/clip.hpp"
+#include "platform/random.hpp"
+
+namespace notes {
+
+int next_note_frame(double r, int last_note_frame) {
+    const double x = r * last_note_frame;
+    double k = std::floor(x);
+    if (x - k >= 0.5) k += 1;  // x - floor(x) is exact, so 2.5 goes to 3 and nothing below it does
+    // A random source outside [0, 1) must still land on a note frame of the drill.
+    if (!(k <= last_note_frame)) k = last_note_frame;
+    return std::max(2, static_cast<int>(k));
+}
+
+void draw_next_note(platform::Clip& drawer, platform::Random& random, int last_note_frame) {
+    auto* drill = dynamic_cast<platform::Clip*>(drawer.parent());
+    if (!drill) return;
+    drill->go_to_and_stop(next_note_frame(random.next(), last_note_frame));
+}
+
+}  // namespace notes

@@ -1,0 +1,208 @@
+#include "notes/note_drill.hpp"
+
+#include <memory>
+#include <string>
+
+#include "assignments/score_text.hpp"
+#include "notes/drill_look.hpp"
+#include "notes/error_clip.hpp"
+#include "notes/keyboard_clip.hpp"
+#include "notes/note_names.hpp"
+#include "platform/debug_trace.hpp"
+#include "platform/picture.hpp"
+#include "platform/sound_mixer.hpp"
+#include "platform/text_field.hpp"
+
+namespace notes {
+
+namespace {
+
+using platform::Box;
+
+platform::PlacedChild picture(std::string name, int first, int last, Box box, std::string label,
+                              std::uint32_t fill = 0) {
+    return {name, first, last, box, [name, label, fill] {
+                return std::make_shared<platform::Picture>(name, label, fill);
+            }};
+}
+
+std::string title_of(const DrillParameters& p) {
+    return "Ejercicio de notas " + std::to_string(p.number) +
+           (p.kind == DrillKind::con ? " · con sonido" : " · sin sonido");
+}
+
+const ErrorClipClass& error_clip_class(int last_note_frame) {
+    for (const auto& c : kErrorClipClasses)
+        if (c.last_note_frame == last_note_frame) return c;
+    return kErrorClipClasses.front();
+}
+
+}  // namespace
+
+NoteDrill::NoteDrill(platform::Context& context, const DrillParameters& parameters)
+    : Clip(std::string(parameters.class_name), parameters.removal_frame), context_(context),
+      parameters_(parameters), last_note_frame_(last_note_frame(parameters.layout)) {
+    box = look::kDrillBox;
+    look.fill = look::kBackground;
+    lay_out();
+
+    script(1, [this] { frame_1(); });
+    for (const NoteFrame& nf : note_frames(parameters_.layout))
+        script(nf.frame, [this, &nf] { note_frame(nf); });
+    script(parameters_.win_screen, [this] { win_screen(); });
+    script(parameters_.removal_frame, [this] { removal_frame(); });
+}
+
+// The drill's placed children, bottom to top. L is the last note frame, W the win screen.
+//
+// Which clips stand where is our choice of content:
+// - the con drills 2, 3, 6 and 7 hold the auto-advance note clips of their layout, so
+//   they move on by themselves 36 frames after each presentation; the other drills hold
+//   the basic ones and wait for the answer;
+// - in the sin drills the error control `btn_error_ej_esp_1` lies over the keyboard, so
+//   every wrong key reaches it. In drills 1 and 2 it is a `CLIPERROR_392` and in drills 4
+//   to 7 a `CLIPERROR_625`: a wrong key costs the point and moves on to a drawn note. No
+//   error clip draws over the 50 frames of drill 3, so there it is the plain keyboard
+//   clip: a wrong key costs the point and the note stays;
+// - no note clip is on the win screen, so the clip that the winning answer starts can
+//   never draw the drill back to a note.
+void NoteDrill::lay_out() {
+    const int L = last_note_frame_;
+    const int W = parameters_.win_screen;
+    const bool con = parameters_.kind == DrillKind::con;
+    platform::Context* context = &context_;
+
+    place(picture("titulo", 1, W, {20, 10, 820, 40}, title_of(parameters_)));
+    place(picture("puntos_etiqueta", 1, W, {880, 10, 140, 40}, "Puntos"));
+    place({"score_txt", 1, W, {1030, 10, 160, 40}, [] {
+               auto field = std::make_shared<platform::TextField>("score_txt", "0");
+               field->look.fill = look::kPanel;
+               return field;
+           }});
+
+    place(picture("clave_de_sol", 2, L, {look::kStaffLeft, 58, 240, 30}, "Clave de sol"));
+    for (int line = 0; line < 5; ++line)
+        place(picture("linea_" + std::to_string(line + 1), 2, L,
+                      {look::kStaffLeft, look::staff_line_y(line) - 1, look::kStaffWidth, 2}, "", look::kStaffLine));
+
+    if (con) {
+        place({"teclado", 2, L, look::kKeyboardArea, [] { return look::keyboard_picture(); }});
+    } else if (parameters_.error_control == ErrorControl::error_clip) {
+        const ErrorClipClass* of_class = &error_clip_class(L);
+        place({"btn_error_ej_esp_1", 1, L, look::kKeyboardArea,
+               [of_class, context] { return std::make_shared<ErrorClip>(*of_class, *context); }});
+    } else {
+        place_clip<KeyboardClip>("btn_error_ej_esp_1", 1, L, look::kKeyboardArea);
+    }
+
+    for (const NoteFrame& nf : note_frames(parameters_.layout)) lay_out_note_frame(nf);
+
+    // Start screen.
+    place(picture("pantalla_inicio", 1, 1, {0, 60, 1280, 600}, "", look::kPanel));
+    place(picture("instrucciones_1", 1, 1, {140, 140, 1000, 50},
+                  "Busca en el teclado la nota que aparece en el pentagrama."));
+    place(picture("instrucciones_2", 1, 1, {140, 200, 1000, 50},
+                  con ? "Cada nota suena al aparecer. Cada acierto suma un punto."
+                      : "Cada acierto suma un punto; cada tecla equivocada resta uno."));
+    place(picture("instrucciones_3", 1, 1, {140, 260, 1000, 50}, "Con 100 puntos ganas."));
+    place_button("btn_play_ej_esp_1", 1, 1, {540, 370, 200, 60}, "Empezar");
+    if (con) {
+        // Drawn as a badge of the start screen; no script arms it.
+        place({"btn_play", 1, 1, {540, 450, 200, 40}, [] {
+                   auto badge = std::make_shared<platform::Button>("btn_play", "♪ con sonido");
+                   badge->look.fill = look::kBackground;
+                   return badge;
+               }});
+    }
+
+    // Win screen.
+    place(picture("pantalla_ganaste", W, W, {0, 60, 1280, 600}, "", look::kPanel));
+    place(picture("ganaste", W, W, {340, 200, 600, 90}, "¡Ganaste!", look::kSuccess));
+    place(picture("ganaste_texto", W, W, {340, 310, 600, 50}, "Has llegado a 100 puntos."));
+
+    place_button("btn_cerrar_ej", 1, W, look::kCloseBox, "Cerrar");
+}
+
+void NoteDrill::lay_out_note_frame(const NoteFrame& nf) {
+    const int f = nf.frame;
+    const auto& name = kNoteNames.at(static_cast<std::size_t>(nf.note));
+    const Box head = look::note_head_box(nf.note);
+    platform::Context* context = &context_;
+    const NoteClipClass* clip_class = &note_clip_class(last_note_frame_, parameters_.note_clips);
+    const int note = nf.note;
+
+    place(picture("nota_en_pentagrama", f, f, head, "", look::kAccent));
+    if (name.sharp) place(picture("sostenido", f, f, look::sharp_sign_box(nf.note), "♯"));
+    place(picture("nombre_nota", f, f, {look::kStaffLeft, 244, look::kStaffWidth, 48},
+                  std::string(name.spanish) + " (" + std::string(name.letters) + ")"));
+    place({nf.clip_name, f, f, {head.x, head.y, 0, 0},
+           [clip_class, context, note] { return std::make_shared<NoteClip>(*clip_class, *context, note); }});
+    place({nf.button_name, f, f, look::key_box_in_drill(nf.note), [note] {
+               auto key = std::make_shared<platform::Button>("");
+               key->look.fill = look::key_face(note);
+               return key;
+           }});
+}
+
+void NoteDrill::frame_1() {
+    stop();
+    if (parameters_.kind == DrillKind::con) {
+        if (parameters_.frame_1_stops_all_nested) stop_all_nested();
+        if (auto* close = placed("btn_cerrar_ej")) close->arm("note_drill.close", [this] { close_clicked(); });
+        score_ = 0;
+        if (auto* start = placed("btn_play_ej_esp_1")) start->arm("note_drill.start", [this] { start_clicked(); });
+    } else {
+        if (auto* close = placed("btn_cerrar_ej")) close->arm("note_drill.close", [this] { close_clicked(); });
+        score_ = 0;
+        if (auto* start = placed("btn_play_ej_esp_1")) start->arm("note_drill.start", [this] { start_clicked(); });
+        if (auto* error = placed("btn_error_ej_esp_1")) error->arm("note_drill.error", [this] { error_clicked(); });
+        trace_mouse_clicked();
+    }
+}
+
+void NoteDrill::note_frame(const NoteFrame& nf) {
+    if (parameters_.kind == DrillKind::con)
+        if (auto* clip = dynamic_cast<platform::Clip*>(placed(nf.clip_name))) clip->go_to_and_play(11);
+    if (auto* key = placed(nf.button_name)) key->arm("note_drill.right_answer", [this, &nf] { right_answer(nf); });
+    if (nf.writes_trace) trace_mouse_clicked();
+}
+
+void NoteDrill::win_screen() {
+    stop();
+    context_.mixer.stop_all();
+}
+
+// A drill created by code takes itself off its drill launcher. Inside the close click the
+// stage keeps the drill alive until the click has been delivered.
+void NoteDrill::removal_frame() { remove_from_parent(); }
+
+void NoteDrill::start_clicked() { go_to_and_stop(2); }
+
+void NoteDrill::right_answer(const NoteFrame& nf) {
+    score_ += 1;
+    show_score();
+    if (auto* clip = dynamic_cast<platform::Clip*>(placed(nf.clip_name))) clip->go_to_and_play(2);
+    if (score_ > 99) go_to_and_stop(parameters_.win_screen);
+}
+
+void NoteDrill::error_clicked() {
+    score_ -= 1;
+    show_score();
+}
+
+void NoteDrill::close_clicked() {
+    if (parameters_.close_sends_root_to_16)
+        if (DisplayObject* launcher = parent())
+            if (auto* section_root = dynamic_cast<platform::Clip*>(launcher->parent())) section_root->go_to_and_stop(16);
+    if (auto* launcher = dynamic_cast<platform::Clip*>(parent())) launcher->go_to_and_stop(1);
+    go_to_and_stop(parameters_.removal_frame);
+}
+
+void NoteDrill::show_score() {
+    if (auto* field = dynamic_cast<platform::TextField*>(placed("score_txt")))
+        field->set_text(assignments::score_text(score_));
+}
+
+void NoteDrill::trace_mouse_clicked() { context_.trace.line("Mouse clicked"); }
+
+}  // namespace notes
