@@ -81,7 +81,7 @@ void ContentSlot::frame_15() {
 void ContentSlot::open_handler() {
     if (!loader_) return;
     if (!loader_on_view()) {
-        if (loading_context_.library) loader_->load(request_.path);
+        loader_->load(request_.path);
         add_child(loader_);
     } else {
         loader_->unload_and_stop();

@@ -1,0 +1,72 @@
+// What each section root holds: its section button and the children of its page, bottom to
+// top. Cover buttons lie side by side on the Spanish screen, where both covers show at once.
+
+#include <array>
+#include <string>
+
+#include "shell/assignment_slots.hpp"
+#include "shell/lesson_slots.hpp"
+#include "shell/lessons_page_cells.hpp"
+#include "shell/section_root.hpp"
+#include "shell/style_index.hpp"
+
+namespace shell {
+
+namespace {
+
+constexpr platform::Box lessons_button_box{200, 300, 400, 90};
+constexpr platform::Box notes_button_box{680, 300, 400, 90};
+constexpr platform::Box language_notes_button_box{440, 300, 400, 90};
+
+}  // namespace
+
+SectionRootParameters lessons_section_root() {
+    SectionRootParameters root;
+    root.class_name = "CLIPLECC0ESP_21";
+    root.section_button = "btn_funk";
+    root.section_button_box = lessons_button_box;
+    root.section_button_label = "Lecciones y tareas";
+    // Each style's row is named under its buttons: L<k> opens lesson k, T<k> assignment k.
+    constexpr std::array<const char*, 6> style_names{"Rock", "Blues", "Funk", "Latin", "Jazz", "Fusión"};
+    for (int row = 0; row < 6; ++row)
+        root.page_captions.push_back({{20, lessons_page::row_y(row) + 44, 600, 24},
+                                      std::string(style_names[static_cast<std::size_t>(row)]) +
+                                          ": L lección, T tarea"});
+    for (int n = first_style_slot; n <= last_style_slot; ++n) root.page_classes.push_back(lesson_slot(n)->class_name);
+    for (int n = first_style_slot; n <= last_style_slot; ++n)
+        root.page_classes.push_back(assignment_slot(n)->class_name);
+    return root;
+}
+
+SectionRootParameters notes_section_root() {
+    SectionRootParameters root;
+    root.class_name = "CLIPNOTASESP_4";
+    root.section_button = "btn_notas";
+    root.section_button_box = notes_button_box;
+    root.section_button_label = "Notas y lectura";
+    // The fourteen drill launchers: those of the sin drills 1..7, then of the con drills 1..7.
+    for (int drill = 1; drill <= 7; ++drill)
+        root.page_classes.push_back("CLIPNOTASEJER" + std::to_string(drill) + "ESP_" + std::to_string(drill + 6));
+    for (int drill = 1; drill <= 7; ++drill)
+        root.page_classes.push_back("CLIPNOTASEJER" + std::to_string(drill) + "ESPcopy_" +
+                                    std::to_string(drill + 13));
+    root.page_classes.push_back("CLIPNOTAS1ESP_6");
+    for (int n = 1; n <= 30; ++n)
+        root.page_classes.push_back("CLIPLEER" + std::to_string(n) + "_" + std::to_string(n + 176));
+    for (int n = 1; n <= 20; ++n)
+        root.page_classes.push_back("CLIPLEERFA" + std::to_string(n) + "_" + std::to_string(n + 208));
+    return root;
+}
+
+SectionRootParameters language_notes_section_root(std::string class_name, std::string chart_slot,
+                                                  std::string button_label) {
+    SectionRootParameters root;
+    root.class_name = std::move(class_name);
+    root.section_button = "btn_notas";
+    root.section_button_box = language_notes_button_box;
+    root.section_button_label = std::move(button_label);
+    root.page_classes.push_back(std::move(chart_slot));
+    return root;
+}
+
+}  // namespace shell
