@@ -14,9 +14,10 @@ constexpr int beats_per_staff = 16;
 constexpr double staff_height = 150;      // one staff of sixteen beats per band
 constexpr double bottom_line_y = 100;     // within a band
 constexpr double line_spacing = 12;
+constexpr double staff_left = 98;  // the clef's name stands left of the lines
 constexpr double first_beat_x = 110;
 constexpr double beat_width = 72;
-constexpr double note_w = 30, note_h = 14;
+constexpr double note_w = 26, note_h = 11;  // a head fits between two lines
 
 constexpr std::uint32_t staff_ink = 0xFFFFFFFF;
 constexpr std::uint32_t accent = 0xF2B134FF;
@@ -63,10 +64,10 @@ void draw_staves(platform::DisplayObject& area, const ReadingPiece& piece, Staff
     const std::string clef_label = piece.clef == Clef::treble ? "Clave de sol" : "Clave de fa";
     for (int s = 0; s < staves; ++s) {
         const std::string n = std::to_string(s + 1);
-        area.add_child(picture("clave_" + n, {10, step_y(s, 8) - 6, 90, 60}, 0, clef_label));
+        area.add_child(picture("clave_" + n, {4, step_y(s, 8), 90, 4 * line_spacing}, 0, clef_label));
         for (int line = 0; line < 5; ++line)
             area.add_child(picture("linea_" + n + "_" + std::to_string(line + 1),
-                                   {20, step_y(s, 2 * line) - 1, 1240, 2}, staff_ink));
+                                   {staff_left, step_y(s, 2 * line) - 1, 1260 - staff_left, 2}, staff_ink));
         for (int bar = 1; bar <= beats_per_staff / 4; ++bar)
             area.add_child(picture("barra_" + n + "_" + std::to_string(bar),
                                    {first_beat_x + beat_width * 4 * bar - 12, step_y(s, 8), 2, 4 * line_spacing},
