@@ -5,6 +5,7 @@ add_executable(notes_chart_tests
   ${CMAKE_CURRENT_LIST_DIR}/chart_description_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/chart_package_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/chart_slot_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/chart_screen_test.cpp
 )
 target_link_libraries(notes_chart_tests PRIVATE notes GTest::gtest_main)
 target_compile_definitions(notes_chart_tests PRIVATE PIANO_PACKAGES_DIR="${PIANO_SOURCE_PACKAGES_DIR}")
