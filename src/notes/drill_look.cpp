@@ -83,7 +83,7 @@ platform::Box note_head_box(int note) {
 
 platform::Box sharp_sign_box(int note) {
     auto head = note_head_box(note);
-    return {head.x - 40, head.y - 6, 32, head.h + 12};
+    return {head.x - 46, head.y - 16, 40, head.h + 32};
 }
 
 }  // namespace notes::look

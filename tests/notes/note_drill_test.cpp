@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "drill_fixture.hpp"
+#include "notes/drill_look.hpp"
 #include "notes/drill_table.hpp"
 #include "notes/next_note_draw.hpp"
 #include "notes/note_drill.hpp"
@@ -235,6 +236,33 @@ TEST_F(NoteDrills, TheOneSetConDrillsStopTheirNestedClipsAtTheStartScreen) {
         EXPECT_EQ(nested->playing(), !drill.parameters().frame_1_stops_all_nested) << name;
         click(drill_name + "/btn_cerrar_ej");
     }
+}
+
+// Where the learner's pointer lands: the centre of a key, in stage coordinates.
+platform::DisplayObject* hit_key(platform::Stage& stage, const notes::NoteDrill& drill, int note) {
+    const auto key = notes::look::key_box_in_drill(note);
+    return stage.hit_test(drill.box.x + key.x + key.w / 2, drill.box.y + key.y + key.h / 2);
+}
+
+TEST_F(NoteDrills, OnTheKeyboardTheNoteShownIsItsButtonAndEveryOtherKeyAnError) {
+    auto& drill = launch("mc_ej_esp_sin6");
+    EXPECT_EQ(hit_key(stage, drill, 0), &drill) << "the start screen covers the keyboard";
+    click(drill_name + "/btn_play_ej_esp_1");
+    drill.go_to_and_stop(10);  // C5
+    auto& error_key_area = at(drill_name + "/btn_error_ej_esp_1/btn_play");
+    for (int note = 0; note < 12; ++note)
+        EXPECT_EQ(hit_key(stage, drill, note), note == 8 ? &at(drill_name + "/btn_C5") : &error_key_area) << note;
+    stage.click(*hit_key(stage, drill, 3));
+    stage.click(*hit_key(stage, drill, 8));
+    EXPECT_EQ(drill.score(), 0);
+}
+
+TEST_F(NoteDrills, InAConDrillAWrongKeyReachesOnlyTheDrill) {
+    auto& drill = launch("mc_ej_esp_con1");
+    click(drill_name + "/btn_play_ej_esp_1");
+    drill.go_to_and_stop(16);  // F#4 of the second set
+    EXPECT_EQ(hit_key(stage, drill, 2), &at(drill_name + "/boton_Fs4"));
+    EXPECT_EQ(hit_key(stage, drill, 4), &drill);
 }
 
 TEST_F(NoteDrills, ClosingStopsNoSound) {
