@@ -1,6 +1,8 @@
 #include "reading/reading_piece.hpp"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -25,9 +27,15 @@ const nlohmann::json& member(const nlohmann::json& data, const char* key) {
     return *it;
 }
 
+// Whole numbers of a record are small; anything beyond int is refused rather than wrapped.
 int whole_number(const nlohmann::json& value, const std::string& what) {
     if (!value.is_number_integer()) refuse(what + " is not a whole number");
-    return value.get<int>();
+    const bool fits = value.is_number_unsigned()
+                          ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+                          : value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                value.get<std::int64_t>() <= std::numeric_limits<int>::max();
+    if (!fits) refuse(what + " is out of range");
+    return static_cast<int>(value.get<std::int64_t>());
 }
 
 std::vector<int> whole_numbers(const nlohmann::json& value, const std::string& what) {
@@ -97,7 +105,8 @@ std::string target_name(std::size_t position) {
 
 int score_step_hundredths(int number_of_targets) {
     if (number_of_targets <= 0) return 0;
-    return (10000 + number_of_targets - 1) / number_of_targets;
+    const long long n = number_of_targets;
+    return static_cast<int>((10000 + n - 1) / n);
 }
 
 int WrittenNote::staff_step(Clef clef) const noexcept {

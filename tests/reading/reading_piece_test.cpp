@@ -97,6 +97,8 @@ TEST(PieceRecord, RefusesARecordThatBreaksTheRules) {
         {"unknown clef", with(good, "clef", "alto")},
         {"number out of range", with(good, "number", 31)},
         {"unknown key", with(good, "tempo", 120)},
+        {"targets beyond int", with(good, "targets", 4294967299ULL)},
+        {"frame beyond int", with(good, "frames", nlohmann::json::array({39, 55, 4294967359LL}))},
         {"both forms", with(good, "last_whole_beat", 2)},
         {"no arming list", [&] {
              auto d = good;

@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include <unistd.h>
+
 #include "platform/package_loader.hpp"
 #include "reading/reading_slots.hpp"
 #include "reading_fixture.hpp"
@@ -171,6 +173,48 @@ TEST_F(ReadingSlotTest, ACloseBeforeThePieceHasLoadedRewindsNothingAndTheReOpenS
     ASSERT_NE(piece_root(), nullptr);
     EXPECT_EQ(piece_root()->current_frame(), 1);
     EXPECT_FALSE(piece_root()->playing());
+}
+
+}  // namespace
+
+namespace {
+
+// A reading package whose record breaks the rules never installs: the slot still moves
+// through its states and shows nothing, and the reason goes to the diagnostics stream.
+TEST(BrokenReadingPackage, LeavesTheSlotsLoaderEmptyWithTheReasonOnDiagnostics) {
+    const auto dir = std::filesystem::temp_directory_path() / ("reading_broken_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "leer");
+    auto data = reading_test::read_package("leer/piano.1");
+    data["data"]["step"] = 1.58;  // 100 / 63 rounded to the nearest, not up
+    std::ofstream(dir / "leer" / "piano.1.json") << data.dump();
+
+    platform::Stage stage;
+    platform::ClassRegistry classes;
+    platform::RecordingMixer mixer;
+    platform::ListTrace trace;
+    platform::SeededRandom random;
+    platform::Context context{stage, classes, mixer, trace, random};
+    reading::register_classes(classes);
+    std::ostringstream diagnostics;
+    platform::PackageLibrary library{dir, classes, diagnostics};
+    context.packages = &library;
+
+    auto page = std::make_shared<platform::Clip>("page", 20);
+    stage.add_child(page);
+    page->start();
+    page->stop();
+    auto slot = classes.create_clip("CLIPLEER1_177", context);
+    page->add_child(slot);
+    stage.click(*platform::find_by_path(stage, "CLIPLEER1_177/btn_funk_jalar").object);
+    library.settle();
+    EXPECT_FALSE(platform::find_by_path(stage, "CLIPLEER1_177/loader/root").object);
+    EXPECT_NE(diagnostics.str().find("piano.1"), std::string::npos) << diagnostics.str();
+    EXPECT_NE(diagnostics.str().find("step"), std::string::npos) << diagnostics.str();
+    EXPECT_TRUE(trace.lines.empty());
+    stage.click(*platform::find_by_path(stage, "CLIPLEER1_177/btn_remove_child").object);
+    EXPECT_EQ(page->current_frame(), 15);
+    EXPECT_EQ(static_cast<platform::Clip&>(*slot).current_frame(), 10);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
