@@ -18,8 +18,8 @@ Launcher::Launcher(platform::Context& context) : Clip(kClassName, 5), context_(c
     // The start button sits at the right end of the language bar's row on both frames, as
     // one and the same control, so it stays armed and within reach beside the main root's
     // language bar: it opens the course and, clicked again, closes it.
-    place(placed_picture("titulo", 1, 1, {240, 300, 800, 80}, "Curso de piano"));
-    place(placed_picture("indicacion", 1, 1, {240, 400, 800, 50}, "Pulsa «Abrir / Cerrar» para empezar"));
+    place(placed_picture("titulo_inicio", 1, 1, {240, 300, 800, 80}, "Curso de piano"));
+    place(placed_picture("indicacion_inicio", 1, 1, {240, 400, 800, 50}, "Pulsa «Abrir / Cerrar» para empezar"));
     place(placed_picture("indicacion_cerrado", 5, 5, {240, 400, 800, 50}, "Pulsa «Abrir / Cerrar» para volver al curso"));
     place_button("button_1", 1, 5, {1060, 5, 200, 40}, "Abrir / Cerrar");
 

@@ -36,15 +36,17 @@ MainRoot::MainRoot(platform::Context& context) : Clip(kClassName, kLastFrame) {
     // The root has no area of its own, so the launcher's start button, beside the language
     // bar, stays within reach under it. Bottom to top: the backdrop of every screen, the
     // picker's caption, each screen's content, the language bar.
-    place(placed_picture("fondo", 1, kLastFrame, {0, 50, 1280, 750}, "", colours::background));
-    place(placed_picture("titulo", 1, 1, {240, 300, 800, 80}, "Curso de piano"));
-    place(placed_picture("indicacion", 1, 1, {240, 400, 800, 50}, "Elige tu idioma en la barra de arriba"));
+    place(placed_picture("fondo_principal", 1, kLastFrame, {0, 50, 1280, 750}, "", colours::background));
+    place(placed_picture("titulo_idiomas", 1, 1, {240, 300, 800, 80}, "Curso de piano"));
+    place(placed_picture("indicacion_idiomas", 1, 1, {240, 400, 800, 50}, "Elige tu idioma en la barra de arriba"));
     // The Spanish menu lies at the screen's origin; the section roots of the other
     // languages at (0,50), below the language bar.
     place(placed_by_class(context, "CLIPMENUESP_3", 5, 5, {0, 0, 0, 0}));
     for (const auto& screen : kLanguageScreens)
         if (screen.frame != 5)
             place(placed_by_class(context, screen.section_root, screen.frame, screen.frame, {0, 50, 0, 0}));
+    // The picker buttons act only as buttons, so they are the platform's buttons: one and the
+    // same control on every frame, armed once by frame 1.
     for (std::size_t i = 0; i < kLanguageScreens.size(); ++i)
         place_button(kLanguageScreens[i].picker_button, 1, kLastFrame,
                      {20 + 190.0 * static_cast<double>(i), 5, 180, 40}, kLanguageScreens[i].label);

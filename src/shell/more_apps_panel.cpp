@@ -27,8 +27,8 @@ MoreAppsPanel::MoreAppsPanel(platform::Context& context) : Clip(kClassName, 2), 
     // Cover: the open button along the bottom of the screen, right.
     place_button("btn_abrir_mas", 1, 1, {960, 745, 300, 45}, "Más aplicaciones");
     // Page: a sheet over the middle of the screen, the five links, the back button below.
-    place(placed_picture("hoja", 2, 2, {140, 110, 1000, 580}, "", colours::panel));
-    place(placed_picture("titulo", 2, 2, {160, 125, 960, 50}, "Más aplicaciones", colours::accent));
+    place(placed_picture("hoja_mas", 2, 2, {140, 110, 1000, 580}, "", colours::panel));
+    place(placed_picture("titulo_mas", 2, 2, {160, 125, 960, 50}, "Más aplicaciones", colours::accent));
     for (int k = 1; k <= kStoreLinks; ++k)
         place_button(store_link_button(k), 2, 2, {290, 195 + 80.0 * (k - 1), 700, 55},
                      kStoreLinkLabels[static_cast<std::size_t>(k - 1)]);
