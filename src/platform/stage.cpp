@@ -69,7 +69,8 @@ void Stage::click(DisplayObject& target) {
 void Stage::post(std::function<void()> event) { events_.push_back(std::move(event)); }
 
 bool Stage::deliver_next_event() {
-    if (events_.empty()) return false;
+    // Service events arrive between other events only: asked inside one, the queue waits.
+    if (events_.empty() || depth_ > 0) return false;
     auto event = std::move(events_.front());
     events_.pop_front();
     begin_event();

@@ -29,7 +29,8 @@ public:
 
     // Service events, delivered between other events, first in, first out.
     void post(std::function<void()> event);
-    // Delivers the oldest pending event; false when there was none.
+    // Delivers the oldest pending event; false when there was none, or when called inside
+    // a tick, click or service event (the queue then waits for the event to end).
     bool deliver_next_event();
     // Delivers events until the queue is empty (events posted meanwhile included).
     std::size_t deliver_events();

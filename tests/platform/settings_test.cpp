@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/random.hpp"
+#include "platform/settings.hpp"
+
+namespace fs = std::filesystem;
+using namespace platform;
+
+namespace {
+
+struct SettingsFile : ::testing::Test {
+    fs::path file = fs::temp_directory_path() / ("settings_test_" + std::to_string(::getpid()) + ".toml");
+    void TearDown() override { fs::remove(file); }
+    void write(const std::string& text) { std::ofstream(file) << text; }
+};
+
+}  // namespace
+
+TEST_F(SettingsFile, ReadsEveryKeyAndKeepsDefaultsForTheRest) {
+    write(R"(# the course's settings
+[adverts]
+app_id = "app-1"
+interstitial_unit_id = "inter-1"
+
+[store_links]
+guitar = "https://example.org/guitar"
+sheet_reading = "https://example.org/sheets"
+)");
+    const auto s = load_settings(file);
+    const auto d = Settings::defaults();
+    EXPECT_EQ(s.app_id, "app-1");
+    EXPECT_EQ(s.banner_unit_id, d.banner_unit_id);
+    EXPECT_EQ(s.interstitial_unit_id, "inter-1");
+    EXPECT_EQ(s.store_link(1), "https://example.org/guitar");
+    EXPECT_EQ(s.store_link(3), d.store_link(3));
+    EXPECT_EQ(s.store_link(5), "https://example.org/sheets");
+    EXPECT_EQ(s.store_link(6), "");
+    for (int k = 1; k <= 5; ++k) EXPECT_FALSE(d.store_link(k).empty());
+}
+
+TEST_F(SettingsFile, RefusesBadFilesNamingTheKeyAndLine) {
+    struct Case {
+        std::string text;
+        std::string message;  // part of the error
+    };
+    const std::vector<Case> cases = {
+        {"[adverts]\napp_id = \"x\"\nbanner_id = \"y\"\n", ":3: unknown key \"adverts.banner_id\""},
+        {"colour = \"red\"\n", ":1: unknown key \"colour\""},
+        {"[adverts]\n\napp_id = 5\n", ":3: \"adverts.app_id\" must be a text"},
+        {"[store_links]\npiano = [\"a\"]\n", ":2: \"store_links.piano\" must be a text"},
+        {"adverts = \"x\"\n", ":1: \"adverts\" must be a table"},
+        {"[adverts]\napp_id = \"unclosed\n", ":2: not TOML"},
+        {"[adverts\n", ":1: not TOML"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        write(c.text);
+        try {
+            (void)load_settings(file);
+            ADD_FAILURE() << "accepted";
+        } catch (const SettingsError& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find(file.string() + c.message), std::string::npos) << what;
+        }
+    }
+}
+
+TEST_F(SettingsFile, AMissingFileIsRefused) {
+    EXPECT_THROW((void)load_settings(file), SettingsError);
+}
+
+TEST(DefaultSettingsFile, FollowsXdgConfigHome) {
+    const char* old = std::getenv("XDG_CONFIG_HOME");
+    const std::string saved = old ? old : "";
+    ::setenv("XDG_CONFIG_HOME", "/tmp/config-here", 1);
+    EXPECT_EQ(default_settings_file(), fs::path("/tmp/config-here/piano-course/settings.toml"));
+    if (old) ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+    else ::unsetenv("XDG_CONFIG_HOME");
+}
+
+TEST(SeededRandom, TheSameSeedGivesTheSameDrawsInTheUnitInterval) {
+    SeededRandom a(42), b(42), c(43);
+    bool differs = false;
+    for (int i = 0; i < 1000; ++i) {
+        const double x = a.next();
+        EXPECT_EQ(x, b.next());
+        EXPECT_GE(x, 0.0);
+        EXPECT_LT(x, 1.0);
+        differs = differs || x != c.next();
+    }
+    EXPECT_TRUE(differs);
+}
