@@ -63,7 +63,7 @@ ReadResult read_file(const std::filesystem::path& file) {
 }
 
 // The deepest nesting of arrays and objects, counted outside strings.
-int nesting_depth(const std::string& text) {
+int nesting_depth(std::string_view text) {
     int depth = 0, deepest = 0;
     bool in_string = false, escaped = false;
     for (char c : text) {
@@ -91,6 +91,69 @@ std::string plain_json_error(const char* what) {
 }
 
 }  // namespace
+
+ParsedPackage parse_package_text(std::string_view text, const ClassRegistry& classes) {
+    ParsedPackage out;
+    std::string& error = out.error;
+    try {
+        if (nesting_depth(text) > kMaxDepth) {
+            error = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
+        } else {
+            nlohmann::json doc;
+            try {
+                doc = nlohmann::json::parse(text);
+            } catch (const nlohmann::json::exception& e) {
+                error = "not JSON: " + plain_json_error(e.what());
+            }
+            if (error.empty()) {
+                if (!doc.is_object()) {
+                    error = "not a package: the top level is not an object";
+                } else {
+                    for (const auto& [key, value] : doc.items())
+                        if (key != "class" && key != "data" && key != "note") {
+                            error = "not a package: unknown key \"" + key + "\"";
+                            break;
+                        }
+                    if (!error.empty()) {
+                    } else if (!doc.contains("class") || !doc["class"].is_string()) {
+                        error = "not a package: \"class\" must name the root class";
+                    } else if (doc.contains("note") && !doc["note"].is_string()) {
+                        error = "not a package: \"note\" must be a text";
+                    } else if (!doc.contains("data")) {
+                        error = "not a package: no \"data\"";
+                    } else {
+                        const auto name = doc["class"].get<std::string>();
+                        const PackageClass* root_class = classes.package_class(name);
+                        if (!root_class || !root_class->parse || !root_class->create) {
+                            error = "unknown root class \"" + name + "\"";
+                        } else {
+                            try {
+                                out.data = root_class->parse(doc["data"]);
+                                if (!out.data) error = "data: the root class made no description";
+                            } catch (const PackageFormatError& e) {
+                                error = std::string("data: ") + e.what();
+                            } catch (const nlohmann::json::exception& e) {
+                                error = "data: " + plain_json_error(e.what());
+                            } catch (const std::exception& e) {
+                                error = std::string("data: ") + e.what();
+                            }
+                            if (error.empty()) out.root_class = root_class;
+                        }
+                    }
+                }
+            }
+        }
+    } catch (const std::exception& e) {
+        error = std::string("cannot be loaded (") + e.what() + ")";
+    } catch (...) {
+        error = "cannot be loaded";
+    }
+    if (!error.empty()) {
+        out.root_class = nullptr;
+        out.data.reset();
+    }
+    return out;
+}
 
 struct PackageLibrary::Job {
     std::weak_ptr<PackageLoader> loader;
@@ -206,52 +269,11 @@ void PackageLibrary::work() {
             auto read = read_file(job->file);
             if (!read.error.empty()) {
                 error = std::move(read.error);
-            } else if (nesting_depth(read.text) > kMaxDepth) {
-                error = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
             } else {
-                nlohmann::json doc;
-                try {
-                    doc = nlohmann::json::parse(read.text);
-                } catch (const nlohmann::json::exception& e) {
-                    error = "not JSON: " + plain_json_error(e.what());
-                }
-                if (error.empty()) {
-                    if (!doc.is_object()) {
-                        error = "not a package: the top level is not an object";
-                    } else {
-                        for (const auto& [key, value] : doc.items())
-                            if (key != "class" && key != "data" && key != "note") {
-                                error = "not a package: unknown key \"" + key + "\"";
-                                break;
-                            }
-                        if (!error.empty()) {
-                        } else if (!doc.contains("class") || !doc["class"].is_string()) {
-                            error = "not a package: \"class\" must name the root class";
-                        } else if (doc.contains("note") && !doc["note"].is_string()) {
-                            error = "not a package: \"note\" must be a text";
-                        } else if (!doc.contains("data")) {
-                            error = "not a package: no \"data\"";
-                        } else {
-                            const auto name = doc["class"].get<std::string>();
-                            root_class = classes_.package_class(name);
-                            if (!root_class || !root_class->parse || !root_class->create) {
-                                root_class = nullptr;
-                                error = "unknown root class \"" + name + "\"";
-                            } else {
-                                try {
-                                    data = root_class->parse(doc["data"]);
-                                    if (!data) error = "data: the root class made no description";
-                                } catch (const PackageFormatError& e) {
-                                    error = std::string("data: ") + e.what();
-                                } catch (const nlohmann::json::exception& e) {
-                                    error = "data: " + plain_json_error(e.what());
-                                } catch (const std::exception& e) {
-                                    error = std::string("data: ") + e.what();
-                                }
-                            }
-                        }
-                    }
-                }
+                auto parsed = parse_package_text(read.text, classes_);
+                root_class = parsed.root_class;
+                data = std::move(parsed.data);
+                error = std::move(parsed.error);
             }
         } catch (const std::exception& e) {
             error = std::string("cannot be loaded (") + e.what() + ")";

@@ -26,6 +26,16 @@ namespace platform {
 struct Context;
 class PackageLoader;
 
+// What a package file's text gives: its root class and checked description, or the reason
+// it cannot be used (then root_class and data are null). The worker's whole judgement of a
+// file's content, callable on its own; touches nothing but the (fixed) registry.
+struct ParsedPackage {
+    const PackageClass* root_class = nullptr;
+    std::shared_ptr<const PackageData> data;
+    std::string error;
+};
+ParsedPackage parse_package_text(std::string_view text, const ClassRegistry& classes);
+
 class PackageLibrary {
 public:
     // `diagnostics` receives one line per package that cannot be used (standard error by
