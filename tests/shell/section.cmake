@@ -1,1 +1,7 @@
 # Tests of the section roots, adverts, content slots and slot tables.
+add_executable(section_tests
+  ${CMAKE_CURRENT_LIST_DIR}/section_content_slot_test.cpp
+)
+target_link_libraries(section_tests PRIVATE shell GTest::gtest_main)
+piano_target_warnings(section_tests)
+gtest_discover_tests(section_tests DISCOVERY_MODE PRE_TEST)
