@@ -9,7 +9,9 @@ namespace notes {
 DrillLauncher::DrillLauncher(platform::Context& context, const DrillLauncherParameters& parameters)
     : Clip(std::string(parameters.class_name), kDrillOpen), context_(context), parameters_(parameters) {
     // The launcher sits at the page's origin with no area of its own; its open button lies
-    // in the launcher's cell of the page, and its drill below the page's top bar.
+    // in the launcher's cell of the page, and its drill below the page's top bar. The open
+    // button is on frame 1 only: while a drill is open the launcher shows nothing of its
+    // own, so each launcher opens one drill at a time.
     box = {0, 0, 0, 0};
     place_button("btn_notas_jalar", kReady, kReady, parameters_.open_button, std::string(parameters_.label));
     script(kReady, [this] { frame_1(); });

@@ -74,6 +74,7 @@ void NoteDrill::lay_out() {
 
     place(picture("titulo", 1, W, {20, 10, 820, 40}, title_of(parameters_)));
     place(picture("puntos_etiqueta", 1, W, {880, 10, 140, 40}, "Puntos"));
+    // Until the first scoring click the read-out shows the 0 a new drill starts from.
     place({"score_txt", 1, W, {1030, 10, 160, 40}, [] {
                auto field = std::make_shared<platform::TextField>("score_txt", "0");
                field->look.fill = look::kPanel;
@@ -160,6 +161,9 @@ void NoteDrill::frame_1() {
     }
 }
 
+// A draw that gives the frame shown is a go to that frame, so this script runs again:
+// arming changes nothing, a con drill presents the note once more and the trace is
+// written again.
 void NoteDrill::note_frame(const NoteFrame& nf) {
     if (parameters_.kind == DrillKind::con)
         if (auto* clip = dynamic_cast<platform::Clip*>(placed(nf.clip_name))) clip->go_to_and_play(11);
