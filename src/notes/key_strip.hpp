@@ -18,8 +18,8 @@
 namespace notes {
 
 // The sound of one key block: a one-frame clip whose frame 1 plays its tone on behalf of
-// the chart root. It is placed on the block's first frame only, so every click on the key
-// makes a fresh one and sounds again.
+// the chart root. It is placed on the block's first frame only, so a click on a key of a
+// resting strip makes a fresh one and sounds again.
 class KeyTone : public platform::Clip {
 public:
     KeyTone(platform::SoundMixer& mixer, platform::SoundOwner owner, platform::Tone tone);

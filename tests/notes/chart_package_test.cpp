@@ -63,6 +63,8 @@ TEST(ChartPackages, EveryChartFileLoadsAsANoteChartOfItsLanguage) {
                   strip_classes.end());
         EXPECT_NE(std::find(strip_classes.begin(), strip_classes.end(), notes::KeyStrip::one_octave_and_c),
                   strip_classes.end());
+        // Page 4 holds no strip, so its button_3 is the page button and nothing else.
+        EXPECT_TRUE(chart->pages[3].strips.empty());
 
         // The registered class builds a chart root that stands on page 1.
         platform::Stage stage;

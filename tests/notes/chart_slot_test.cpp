@@ -138,12 +138,8 @@ TEST_F(ChartSlots, AChartClosedOnALaterPageReopensOnPageOneWithItsSoundStopped) 
         mixer.take();
         click("/PageStandIn/CLIPNOTAS1ESP_6/loader/root/btn_siguiente");
         click("/PageStandIn/CLIPNOTAS1ESP_6/loader/root/button_2");
-        if (last_page == 4) {
-            click("/PageStandIn/CLIPNOTAS1ESP_6/loader/root/button_2bis");
-            click("teclado_4/button_17");
-        } else {
-            click("teclado_3/button_9");
-        }
+        click("teclado_3/button_17");
+        if (last_page == 4) click("CLIPNOTAS1ESP_6/loader/root/button_2bis");
         ASSERT_EQ(chart->current_frame(), last_page);
         const auto played = mixer.take();
         ASSERT_EQ(played.size(), 1u);
