@@ -41,7 +41,7 @@ void Launcher::set_up_adverts_and_request_consent() {
         context_.ads->set_up(platform::AdNetwork::admob, ACCOUNT_ID);  // 2
         params = platform::ConsentRequestParameters{};  // 3
         params.under_age_of_consent = false;
-        context_.consent->consent_information()->request_update(params);  // 4
+        if (auto first = context_.consent->consent_information()) first->request_update(params);  // 4
         consentInformation = context_.consent->consent_information();  // 5
         if (!consentInformation) return;
         consentInformation->on_update_success("Launcher.updateSuccessHandler", weak_from_this(),
