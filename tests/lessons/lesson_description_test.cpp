@@ -1,0 +1,138 @@
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "lessons/lesson_description.hpp"
+#include "lessons/lessons_classes.hpp"
+#include "platform/class_registry.hpp"
+
+namespace {
+
+using nlohmann::json;
+
+json blues1() {
+    return json::parse(R"({
+        "package": "lecciones/blues1", "slot": 16,
+        "part_a": {"part_start_frame": 40, "arming_frame": 40,
+                   "measure_starts": [95, 144, 192, 240, 288, 336, 384, 432],
+                   "loop_frame": 479, "return_frame": 35},
+        "part_c": {"part_start_frame": 540, "arming_frame": 540,
+                   "measure_starts": [595, 644, 692, 740, 788, 836, 884, 932],
+                   "loop_frame": 985, "return_frame": 535}})");
+}
+
+// Parsed through the registered root class, as the loader does.
+std::shared_ptr<const lessons::LessonDescription> parse(const json& data) {
+    platform::ClassRegistry classes;
+    lessons::register_classes(classes);
+    const platform::PackageClass* root_class = classes.package_class("LessonRoot");
+    if (!root_class) throw std::runtime_error("LessonRoot is not registered");
+    return std::dynamic_pointer_cast<const lessons::LessonDescription>(root_class->parse(data));
+}
+
+TEST(LessonDescription, ReadsEveryField) {
+    auto d = parse(blues1());
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->package, "lecciones/blues1");
+    EXPECT_EQ(d->slot, 16);
+    EXPECT_EQ(d->style, "blues");
+    EXPECT_EQ(d->index, 1);
+    EXPECT_EQ(d->measure_count(), 8u);
+    EXPECT_EQ(d->measure_length, 48);
+    EXPECT_EQ(d->part_a.part_start_frame, 40);
+    EXPECT_EQ(d->part_a.return_frame, 35);
+    EXPECT_EQ(d->part_a.measure_starts.front(), 95);
+    EXPECT_EQ(d->part_c.loop_frame, 985);
+    EXPECT_EQ(d->part_c.measure_starts.back(), 932);
+}
+
+TEST(LessonDescription, SlotFollowsTheStyleIndex) {
+    EXPECT_EQ(lessons::lesson_slot("rock", 1), 1);
+    EXPECT_EQ(lessons::lesson_slot("blues", 15), 30);
+    EXPECT_EQ(lessons::lesson_slot("latin", 10), 55);
+    EXPECT_EQ(lessons::lesson_slot("fusion", 5), 70);
+    EXPECT_EQ(lessons::lesson_slot("jazz", 6), 0);
+    EXPECT_EQ(lessons::lesson_slot("salsa", 1), 0);
+}
+
+// Each bad description is refused with a message naming the rule it breaks.
+TEST(LessonDescription, RefusesDescriptionsThatBreakTheRules) {
+    struct Row {
+        const char* what;
+        std::function<void(json&)> spoil;
+        const char* message;
+    };
+    const Row rows[] = {
+        {"not an object", [](json& d) { d = json::array(); }, "not an object"},
+        {"missing field", [](json& d) { d["part_c"].erase("loop_frame"); }, "part C has no \"loop_frame\""},
+        {"text for a frame", [](json& d) { d["part_a"]["arming_frame"] = "40"; }, "part A arming frame is not a whole number"},
+        {"frame 0", [](json& d) { d["part_a"]["return_frame"] = 0; }, "part A return frame 0 is not a frame"},
+        {"huge frame", [](json& d) { d["part_c"]["loop_frame"] = 4000000000LL; }, "part C loop frame 4000000000 is not a frame"},
+        {"seven measures", [](json& d) { d["part_a"]["measure_starts"].erase(7); }, "part A has 7 measures, not 8 or 12"},
+        {"measures falling", [](json& d) { d["part_a"]["measure_starts"][4] = 200; }, "measure starts do not rise strictly"},
+        {"40-frame grid",
+         [](json& d) { d["part_a"]["measure_starts"] = {95, 135, 175, 215, 255, 295, 335, 375}; },
+         "part A measure length 40 is not 24, 32 or 48"},
+        {"off the grid", [](json& d) { d["part_c"]["measure_starts"][5] = 837; }, "part C measure 6 starts off the 48-frame grid"},
+        {"measure 1 two frames early", [](json& d) { d["part_a"]["measure_starts"][0] = 94; },
+         "part A measure 1 starts 50 frames before measure 2"},
+        {"arming after measure 1", [](json& d) { d["part_a"]["arming_frame"] = 95; },
+         "part A arming frame 95 is not before its first measure start 95"},
+        {"loop inside the measures", [](json& d) { d["part_c"]["loop_frame"] = 900; },
+         "part C loop frame 900 is not after its last measure start 932"},
+        {"return after arming", [](json& d) { d["part_a"]["return_frame"] = 45; },
+         "part A return frame 45 lies after its arming frame 40"},
+        {"start before return", [](json& d) { d["part_a"]["part_start_frame"] = 25; },
+         "part A part start frame 25 lies outside its return frame 35 to its arming frame 40"},
+        {"start after arming", [](json& d) { d["part_c"]["part_start_frame"] = 740; },
+         "part C part start frame 740 lies outside"},
+        {"start of no play control", [](json& d) { d["part_a"]["part_start_frame"] = 38; },
+         "part A part start frame 38 is none of its play controls' frames"},
+        {"part C start frame in part A",
+         [](json& d) {
+             d["part_a"]["return_frame"] = 20;
+             d["part_a"]["part_start_frame"] = 520;
+         },
+         "part A part start frame 520 lies outside"},
+        {"lengths differ",
+         [](json& d) { d["part_c"]["measure_starts"] = {595, 627, 659, 691, 723, 755, 787, 819}; },
+         "part A measures are 48 frames and part C 32"},
+        {"counts differ",
+         [](json& d) {
+             d["part_c"]["measure_starts"] = {595, 644, 692, 740, 788, 836, 884, 932, 980, 1028, 1076, 1124};
+             d["part_c"]["loop_frame"] = 1170;
+         },
+         "part A has 8 measures and part C 12"},
+        {"loops sharing frames", [](json& d) { d["part_c"]["return_frame"] = 479; },
+         "part A loop frame 479 is not before part C return frame 479"},
+        {"part C before part A",
+         [](json& d) { std::swap(d["part_a"]["measure_starts"], d["part_c"]["measure_starts"]); },
+         "part A loop frame 479 is not after its last measure start 932"},
+        {"no idle frame before part A",
+         [](json& d) {
+             d["part_a"]["return_frame"] = 1;
+             d["part_a"]["arming_frame"] = 20;
+             d["part_a"]["part_start_frame"] = 20;
+         },
+         "part A return frame 1 is not after frame 1"},
+        {"wrong slot", [](json& d) { d["slot"] = 17; }, "slot 17 is not 16, the slot of lecciones/blues1"},
+        {"path of an assignment", [](json& d) { d["package"] = "tareas/tarblues1"; }, "does not begin with \"lecciones/\""},
+        {"index past the style", [](json& d) { d["package"] = "lecciones/jazz6"; }, "names no lesson of the style index"},
+        {"index with a zero", [](json& d) { d["package"] = "lecciones/blues01"; }, "names no lesson"},
+        {"unknown style", [](json& d) { d["package"] = "lecciones/salsa1"; }, "names no lesson"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        json data = blues1();
+        row.spoil(data);
+        try {
+            parse(data);
+            ADD_FAILURE() << "accepted";
+        } catch (const platform::PackageFormatError& e) {
+            EXPECT_NE(std::string(e.what()).find(row.message), std::string::npos) << e.what();
+        }
+    }
+}
+
+}  // namespace
