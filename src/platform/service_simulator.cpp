@@ -299,7 +299,7 @@ struct ServiceSimulator::Impl {
     bool form_shown = false;
     int forms_shown = 0;
 
-    std::optional<int> dialog;
+    std::vector<int> dialog_codes;  // the services dialogs open, oldest first
     int dialogs_shown = 0;
 
     std::vector<Shown> on_top;  // what the platform shows above the course, last on top
@@ -470,12 +470,9 @@ int SimulatedServicesCheck::availability() {
 }
 
 void SimulatedServicesCheck::show_error_dialog(int code) {
+    // Each request opens a dialog of its own, above what is shown already.
     ++sim_.dialogs_shown;
-    if (sim_.dialog) {
-        sim_.dialog = code;  // one dialog, showing the latest code
-        return;
-    }
-    sim_.dialog = code;
+    sim_.dialog_codes.push_back(code);
     sim_.push_shown({ServiceSimulator::Impl::Layer::services_dialog, {}});
 }
 
@@ -532,8 +529,8 @@ bool ServiceSimulator::dismiss() {
                 impl_->post([this] { impl_->consent.dismissed_.fire(); });
                 return true;
             case Impl::Layer::services_dialog:
-                if (!impl_->dialog) break;
-                impl_->dialog.reset();
+                if (impl_->dialog_codes.empty()) break;
+                impl_->dialog_codes.pop_back();
                 return true;
         }
     }
@@ -555,7 +552,12 @@ std::vector<ServiceSimulator::InterstitialView> ServiceSimulator::interstitials(
 
 bool ServiceSimulator::consent_form_shown() const noexcept { return impl_->form_shown; }
 
-std::optional<int> ServiceSimulator::services_dialog() const noexcept { return impl_->dialog; }
+std::optional<int> ServiceSimulator::services_dialog() const noexcept {
+    if (impl_->dialog_codes.empty()) return std::nullopt;
+    return impl_->dialog_codes.back();
+}
+
+std::size_t ServiceSimulator::services_dialogs_open() const noexcept { return impl_->dialog_codes.size(); }
 
 namespace {
 
@@ -589,9 +591,8 @@ std::vector<std::string> ServiceSimulator::state_lines() const {
         out.push_back("consent: " + std::string(to_text(s.status)) + "; form " + (s.form_shown ? "shown" : "hidden") +
                       " (shown " + times(s.forms_shown) + ")");
     }
-    out.push_back("services: code " + std::to_string(const_cast<Impl&>(s).check.availability()) + "; dialog " +
-                  (s.dialog ? "shown (code " + std::to_string(*s.dialog) + ")" : std::string("hidden")) + " (shown " +
-                  times(s.dialogs_shown) + ")");
+    out.push_back("services: code " + std::to_string(const_cast<Impl&>(s).check.availability()) + "; dialogs open " +
+                  std::to_string(s.dialog_codes.size()) + " (shown " + times(s.dialogs_shown) + ")");
     for (std::size_t i = 0; i < s.banners.size(); ++i) {
         const auto& b = *s.banners[i];
         out.push_back("banner " + std::to_string(i + 1) + ": unit \"" + b.unit_id_ + "\" " +

@@ -94,8 +94,9 @@ public:
     std::vector<BannerView> banners() const;
     std::vector<InterstitialView> interstitials() const;
     bool consent_form_shown() const noexcept;
-    // The code of the services dialog shown, if one is.
+    // The code of the topmost services dialog shown, if one is; how many are open.
     std::optional<int> services_dialog() const noexcept;
+    std::size_t services_dialogs_open() const noexcept;
 
     // The state as the driver's `ads` command prints it.
     std::vector<std::string> state_lines() const;

@@ -52,6 +52,10 @@ Settings Settings::defaults() {
 
 Settings load_settings(const std::filesystem::path& file) {
     toml::table doc;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec))
+        throw SettingsError(file.string() + ": " +
+                            (std::filesystem::exists(file, ec) ? "not a regular file" : "no such file"));
     try {
         doc = toml::parse_file(file.string());
     } catch (const toml::parse_error& e) {

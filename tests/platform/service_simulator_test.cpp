@@ -227,11 +227,14 @@ TEST_F(Sim, DismissClosesWhatAppearedLast) {
     stage.deliver_events();
     check.show_error_dialog(check.availability());
     consent->show_form();
+    check.show_error_dialog(check.availability());  // a second dialog of its own
+    EXPECT_EQ(sim->services_dialogs_open(), 2u);
+    ASSERT_TRUE(sim->dismiss());
+    EXPECT_EQ(sim->services_dialogs_open(), 1u);
     EXPECT_TRUE(sim->consent_form_shown());
-    EXPECT_TRUE(sim->services_dialog());
     ASSERT_TRUE(sim->dismiss());
     EXPECT_FALSE(sim->consent_form_shown());
-    EXPECT_TRUE(sim->services_dialog());
+    EXPECT_EQ(sim->services_dialog(), 2);
     ASSERT_TRUE(sim->dismiss());
     EXPECT_FALSE(sim->services_dialog());
     EXPECT_FALSE(sim->dismiss());
