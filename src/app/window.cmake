@@ -10,3 +10,9 @@ add_library(window
 target_include_directories(window PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(window PUBLIC platform PkgConfig::SDL2)
 piano_target_warnings(window)
+
+# The course in a window: the window front-end on the course's services.
+add_library(window_app ${CMAKE_CURRENT_LIST_DIR}/window_main.cpp)
+target_include_directories(window_app PUBLIC ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(window_app PUBLIC window front_end)
+piano_target_warnings(window_app)

@@ -78,6 +78,7 @@ void WindowFrontEnd::run() {
         const auto now = clock::now();
         if (now >= next) {
             stage_.tick();
+            if (hooks_.ticked) hooks_.ticked();
             if (hooks_.between_events) hooks_.between_events();
             ++frame;
             next += kFrame;

@@ -16,6 +16,8 @@ namespace app {
 struct WindowHooks {
     // Runs between events: finished loads installed, pending service events delivered.
     std::function<void()> between_events;
+    // Runs right after each stage tick (the simulated services count ticks).
+    std::function<void()> ticked;
     // Draws what the platform shows above the course (adverts, consent form, dialogs).
     std::function<void(TreePainter&)> paint_overlay;
     // Offers a click in canvas coordinates to that overlay first; true when it took it.

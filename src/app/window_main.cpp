@@ -1,0 +1,53 @@
+#include "app/window_main.hpp"
+
+#include <cstdlib>
+#include <iostream>
+
+#include "app/service_overlay.hpp"
+
+namespace app {
+
+bool display_available() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return true;
+    }
+    return false;
+}
+
+void run_in_window(CourseServices& services, WindowOptions options) {
+    ServiceOverlay overlay(services.simulator());
+    WindowHooks hooks;
+    hooks.between_events = [&services] { services.between_events(); };
+    hooks.ticked = [&services] { services.ticked(); };
+    hooks.paint_overlay = [&overlay](TreePainter& painter) { overlay.paint(painter); };
+    hooks.overlay_click = [&overlay](float x, float y) { return overlay.click(x, y); };
+    WindowFrontEnd window(services.stage(), std::move(hooks), std::move(options));
+    window.run();
+}
+
+int render_screenshot(CourseServices& services, HeadlessDriver& driver, std::istream& script,
+                      const std::string& file, long frames) {
+    if (const int status = driver.run(script, true, false); status != 0) return status;
+    for (long i = 0; i < frames; ++i) services.frame();
+    ServiceOverlay overlay(services.simulator());
+    try {
+        save_screenshot(services.stage(), file, [&overlay](TreePainter& painter) { overlay.paint(painter); });
+    } catch (const std::exception& e) {
+        std::cerr << "piano-course: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+SDL_FRect canvas_box(const platform::DisplayObject& object) {
+    double x = 0, y = 0;
+    for (const platform::DisplayObject* p = &object; p; p = p->parent()) {
+        x += p->box.x;
+        y += p->box.y;
+    }
+    return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(object.box.w),
+            static_cast<float>(object.box.h)};
+}
+
+}  // namespace app

@@ -1,0 +1,115 @@
+// A real window (under Xvfb in CI) driven by SDL mouse events at the objects' positions:
+// open a lesson, start its part A, close it.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "app/service_overlay.hpp"
+#include "app/window_main.hpp"
+#include "platform/object_path.hpp"
+#include "platform/package_loader.hpp"
+#include "shell/content_slot.hpp"
+
+#ifndef PIANO_SOURCE_PACKAGES_DIR
+#define PIANO_SOURCE_PACKAGES_DIR "packages"
+#endif
+
+namespace {
+
+platform::Clip* clip_at(platform::Stage& stage, const char* path) {
+    return dynamic_cast<platform::Clip*>(platform::find_by_path(stage, path).object);
+}
+
+void push_click_at(SDL_Window* window, const platform::DisplayObject& object) {
+    const SDL_FRect box = app::canvas_box(object);
+    SDL_Event event{};
+    event.type = SDL_MOUSEBUTTONDOWN;
+    event.button.windowID = SDL_GetWindowID(window);
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = SDL_PRESSED;
+    event.button.clicks = 1;
+    event.button.x = static_cast<int>(box.x + box.w / 2);
+    event.button.y = static_cast<int>(box.y + box.h / 2);
+    SDL_PushEvent(&event);
+}
+
+}  // namespace
+
+TEST(Window, MouseClicksOpenALessonPlayItsFirstPartAndCloseIt) {
+    if (!app::display_available()) GTEST_SKIP() << "no display (run under xvfb-run)";
+    app::ServiceParts parts;
+    parts.packages_dir = PIANO_SOURCE_PACKAGES_DIR;
+    parts.seed = 7;
+    parts.mixer = std::make_unique<platform::RecordingMixer>();
+    parts.trace = std::make_unique<platform::ListTrace>();
+    app::CourseServices services(std::move(parts));
+    ASSERT_TRUE(services.start());
+    auto& stage = services.stage();
+
+    app::ServiceOverlay overlay(services.simulator());
+    app::WindowHooks hooks;
+    hooks.between_events = [&] { services.between_events(); };
+    hooks.ticked = [&] { services.ticked(); };
+    hooks.paint_overlay = [&](app::TreePainter& p) { overlay.paint(p); };
+    hooks.overlay_click = [&](float x, float y) { return overlay.click(x, y); };
+    app::WindowOptions options;
+    options.max_frames = 24 * 30;  // a generous bound; the road below takes a few seconds
+    app::WindowFrontEnd* window = nullptr;
+
+    // Each step waits until its object is there, clicks it, and checks what it should.
+    struct Step {
+        const char* path;
+        std::function<bool()> ready;
+    };
+    int lesson_frame_while_playing = 0;
+    std::vector<Step> road = {
+        {"/launcher/button_1", [] { return true; }},
+        {"btn_esp", [&] { return clip_at(stage, "/launcher/loader/root") != nullptr; }},
+        {"CLIPLECC0ESP_21/btn_funk", [&] { return clip_at(stage, "CLIPMENUESP_3") != nullptr; }},
+        {"CLIPLECC16_37/btn_funk_jalar",
+         [&] {
+             auto* section = clip_at(stage, "CLIPLECC0ESP_21");
+             return section && section->current_frame() == 5;
+         }},
+        {"CLIPLECC16_37/button_play_blues_a", [&] { return clip_at(stage, "CLIPLECC16_37/loader/root") != nullptr; }},
+        {"CLIPLECC16_37/btn_remove_child",
+         [&, waited = 0]() mutable {
+             if (++waited < 12) return false;
+             lesson_frame_while_playing = clip_at(stage, "CLIPLECC16_37/loader/root")->current_frame();
+             return true;
+         }},
+    };
+    std::size_t next = 0;
+    bool done = false;
+    hooks.after_frame = [&](long) {
+        if (done) return;
+        if (next == road.size()) {
+            done = true;
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+            return;
+        }
+        if (!road[next].ready()) return;
+        auto found = platform::find_by_path(stage, road[next].path);
+        ASSERT_NE(found.object, nullptr) << found.error;
+        push_click_at(window->window(), *found.object);
+        ++next;
+    };
+    app::WindowFrontEnd front_end(stage, std::move(hooks), options);
+    window = &front_end;
+    front_end.run();
+
+    ASSERT_TRUE(done) << "stopped at step " << next << " (" << (next < road.size() ? road[next].path : "") << ")";
+    // Part A of blues1 plays from frame 40 on; the close rewinds the lesson to frame 1 and
+    // sends the lessons section root to the quiet return (slot 16 closes to 15).
+    EXPECT_GE(lesson_frame_while_playing, 40);
+    EXPECT_EQ(clip_at(stage, "CLIPLECC16_37/loader/root"), nullptr);  // off view
+    EXPECT_EQ(clip_at(stage, "CLIPLECC0ESP_21")->current_frame(), 15);
+    auto* slot = dynamic_cast<shell::ContentSlot*>(clip_at(stage, "CLIPLECC16_37"));
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->current_frame(), 10);
+    ASSERT_NE(slot->loader()->root(), nullptr);
+    EXPECT_EQ(slot->loader()->root()->current_frame(), 1);
+}
