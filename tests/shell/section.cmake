@@ -1,6 +1,9 @@
 # Tests of the section roots, adverts, content slots and slot tables.
 add_executable(section_tests
   ${CMAKE_CURRENT_LIST_DIR}/section_content_slot_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/section_root_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/section_adverts_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/section_slot_tables_test.cpp
 )
 target_link_libraries(section_tests PRIVATE shell GTest::gtest_main)
 piano_target_warnings(section_tests)

@@ -253,6 +253,25 @@ struct PackageFolder {
     }
 };
 
+// --- a stand-in section root ---------------------------------------------------------------
+
+// Stands in for a section root: a stopped clip of twenty frames that notes every frame it
+// enters.
+class RecordingParent : public platform::Clip {
+public:
+    RecordingParent() : Clip("RecordingParent", 20) {
+        for (int f = 1; f <= 20; ++f) script(f, [this, f] {
+                stop();
+                if (!started_once) return;
+                entered.push_back(f);
+                if (watch) watch(f);
+            });
+    }
+    bool started_once = false;
+    std::vector<int> entered;
+    std::function<void(int)> watch;  // called as the script of a frame entered runs
+};
+
 // --- the course ---------------------------------------------------------------------------------
 
 struct Course {
