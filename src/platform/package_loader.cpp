@@ -90,6 +90,23 @@ std::string plain_json_error(const char* what) {
     return text;
 }
 
+// A reason may quote the file's own text (a key, a class name): control characters are
+// written escaped, so each report stays one line.
+std::string one_line(std::string_view text) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c == '\n') out += "\\n";
+        else if (c == '\r') out += "\\r";
+        else if (c == '\t') out += "\\t";
+        else if (c < 0x20 || c == 0x7F) out += {'\\', 'x', hex[c >> 4], hex[c & 0xF]};
+        else out += ch;
+    }
+    return out;
+}
+
 }  // namespace
 
 ParsedPackage parse_package_text(std::string_view text, const ClassRegistry& classes) {
@@ -300,15 +317,15 @@ bool PackageLibrary::finish(Job& job) {
     // A request that was unloaded or replaced meanwhile is dropped without a word.
     if (!loader || loader->serial_ != job.serial || !loader->loading_) return false;
     if (!job.error.empty()) {
-        diagnostics_ << "cannot load package \"" << job.path << "\"";
-        if (!job.file.empty()) diagnostics_ << " from " << job.file.string();
-        diagnostics_ << ": " << job.error << '\n' << std::flush;
+        diagnostics_ << "cannot load package \"" << one_line(job.path) << "\"";
+        if (!job.file.empty()) diagnostics_ << " from " << one_line(job.file.string());
+        diagnostics_ << ": " << one_line(job.error) << '\n' << std::flush;
         loader->failed(job.serial);
         return false;
     }
     loader->install(job.serial, *job.root_class, std::move(job.data));
     if (loader->root()) return true;
-    diagnostics_ << "cannot load package \"" << job.path << "\" from " << job.file.string()
+    diagnostics_ << "cannot load package \"" << one_line(job.path) << "\" from " << one_line(job.file.string())
                  << ": its root class made no root\n"
                  << std::flush;
     return false;
