@@ -77,10 +77,13 @@ void draw_staves(platform::DisplayObject& area, const ReadingPiece& piece, Staff
     for (std::size_t order = 0; order < piece.notes.size(); ++order) {
         const GridPlace p = grid_place(piece.arming_frames[order]);
         const int step = piece.notes[order].staff_step(piece.clef);
+        const std::string name = "adicional_" + std::to_string(order + 1) + "_";
         for (int ledger = -2; ledger >= step; ledger -= 2)
-            area.add_child(picture("adicional", {p.x - 6, step_y(p.staff, ledger) - 1, note_w + 12, 2}, staff_ink));
+            area.add_child(picture(name + std::to_string(ledger), {p.x - 6, step_y(p.staff, ledger) - 1, note_w + 12, 2},
+                                   staff_ink));
         for (int ledger = 10; ledger <= step; ledger += 2)
-            area.add_child(picture("adicional", {p.x - 6, step_y(p.staff, ledger) - 1, note_w + 12, 2}, staff_ink));
+            area.add_child(picture(name + std::to_string(ledger), {p.x - 6, step_y(p.staff, ledger) - 1, note_w + 12, 2},
+                                   staff_ink));
     }
     auto cursor = picture("cursor", piece.arming_frames.empty() ? platform::Box{} : cursor_box(piece, 0), accent);
     staff.cursor = cursor;

@@ -132,6 +132,32 @@ TEST_F(ReadingRootTest, EachArmingFrameSoundsItsNoteAndMovesTheCursor) {
     EXPECT_LT(reading::note_head_box(piece, 7).x, head.x);
 }
 
+TEST_F(ReadingRootTest, ThePointerFindsEachNoteHeadOnTheStaffAndTheMissAreaAroundIt) {
+    load("leer/piano.18");
+    const auto& piece = root->piece();
+    for (std::size_t k = 0; k < piece.number_of_targets(); ++k) {
+        const auto head = reading::note_head_box(piece, k);
+        EXPECT_EQ(stage.hit_test(head.x + head.w / 2, head.y + head.h / 2), &object("root/" + reading::target_name(k + 1)))
+            << k + 1;
+    }
+    // The cursor at the first note and the lines between the notes belong to the miss area.
+    const auto first = reading::note_head_box(piece, 0);
+    EXPECT_EQ(stage.hit_test(first.x + first.w / 2, first.y - 20), &object("root/btn_fallo"));
+    EXPECT_EQ(stage.hit_test(first.x + first.w + 8, first.y + first.h / 2), &object("root/btn_fallo"));
+}
+
+TEST_F(ReadingRootTest, ANoteShowsItsNameOnceHit) {
+    load("leer/piano.1");
+    auto& note = object("root/clip_1");
+    EXPECT_EQ(note.look.label, "");
+    click("root/button_30");
+    tick_to(39);
+    click("root/clip_1");
+    EXPECT_EQ(note.look.label, root->piece().notes[0].spanish_name());
+    EXPECT_EQ(note.look.fill, 0x4CAF50FFu);
+    EXPECT_EQ(object("root/clip_2").look.label, "");
+}
+
 // One hit on every target and no miss brings a piece just above 100; one target left out
 // keeps it below.
 class FullRun : public ReadingFixture, public ::testing::WithParamInterface<const char*> {};
