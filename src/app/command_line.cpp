@@ -49,8 +49,13 @@ const char* kFooter = R"(Headless driver
                  backslashes in labels are escaped with a backslash, a line break as \n
   sounds         print what the mixer played and stopped since the last `sounds`
                  ("play NAME", "stop owned", "stop all"), or "no sounds"
-  ads            print the state of the adverts, consent, services check, banners and
-                 interstitials
+  ads            print the state of the simulated services, one line each:
+                   adverts: MODE; set up N times (admob "APP ID"); initialised N times
+                   consent: STATUS; form shown|hidden (shown N times)
+                   services: code N; dialogs open N (shown N times)
+                   banner K: unit "UNIT" idle|loading|loaded|failed:CODE shown|hidden
+                   interstitial K: unit "UNIT" idle|loading|loaded|failed:CODE shown|hidden
+                 (with --ads off: "adverts: off", "consent: off" and the services line)
   dismiss        close what the platform shows on top (a shown interstitial, the consent
                  form, the services dialog); its dismissed event follows
 
@@ -63,7 +68,12 @@ Files
   Settings: --settings FILE, else $XDG_CONFIG_HOME/piano-course/settings.toml (or
   ~/.config/piano-course/settings.toml) when it exists, else built-in defaults. A file
   that is not TOML, or has an unknown key or a value of the wrong type, is refused and
-  the program exits with status 2.
+  the program exits with status 2. Its keys, all texts:
+    [adverts]      app_id, banner_unit_id, interstitial_unit_id
+    [store_links]  guitar, bass, piano, drums, sheet_reading
+
+Exit status
+  0 done; 1 a script command failed; 2 a bad command line, settings file or script file.
 )";
 
 void add_options(CLI::App& cli, Options& options, std::vector<std::pair<std::string, std::string>>& simulated) {

@@ -63,6 +63,7 @@ HeadlessDriver::HeadlessDriver(CourseServices& services, std::ostream& out, std:
 
 int HeadlessDriver::run(std::istream& in, bool script, bool prompt) {
     script_ = script;
+    line_number_ = 0;
     std::string line;
     for (;;) {
         if (prompt) out_ << "> " << std::flush;

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/command_line.hpp"
+#include "app/course_services.hpp"
+#include "app/headless_driver.hpp"
+#include "platform/button.hpp"
+#include "platform/text_field.hpp"
+
+namespace {
+
+struct Driver : ::testing::Test {
+    std::ostringstream out, err;
+    std::unique_ptr<app::CourseServices> services;
+    std::unique_ptr<app::HeadlessDriver> driver;
+    void SetUp() override {
+        app::ServiceParts parts;
+        parts.packages_dir = PIANO_TEST_EMPTY_DIR;
+        parts.seed = 1;
+        parts.trace = std::make_unique<platform::StreamTrace>(out, "trace: ");
+        parts.browser = std::make_unique<platform::RecordingBrowser>();
+        services = std::make_unique<app::CourseServices>(std::move(parts));
+        ASSERT_TRUE(services->start());
+        driver = std::make_unique<app::HeadlessDriver>(*services, out, err);
+    }
+    int run(const std::string& script, bool as_script = true) {
+        std::istringstream in(script);
+        return driver->run(in, as_script, false);
+    }
+};
+
+}  // namespace
+
+TEST_F(Driver, TreeLinesSayNameClassFramePlayingBoxAndLabel) {
+    auto clip = std::make_shared<platform::Clip>("CLIPX", 3);
+    clip->set_name("mc_x");
+    clip->box = {10, 20.5, 300, 40};
+    clip->look.label = "say \"hi\"\\";
+    auto field = std::make_shared<platform::TextField>("score_txt", "12.5");
+    field->box = {1, 2, 3, 4};
+    field->visible = false;
+    clip->add_child(field);
+    services->stage().add_child(clip);
+    clip->start();
+    EXPECT_EQ(run("tree mc_x\ntext score_txt\n"), 0);
+    EXPECT_EQ(out.str(),
+              "mc_x CLIPX 1 playing 10,20.5,300,40 \"say \\\"hi\\\"\\\\\"\n"
+              "  score_txt TextField 1,2,3,4 \"12.5\" hidden\n"
+              "12.5\n");
+    EXPECT_EQ(err.str(), "");
+}
+
+TEST_F(Driver, AmbiguousPathsAreErrorsAndExistsTellsMissingApart) {
+    auto a = std::make_shared<platform::Button>("twin");
+    auto b = std::make_shared<platform::Button>("twin");
+    services->stage().add_child(a);
+    services->stage().add_child(b);
+    EXPECT_EQ(run("exists nobody\nexists twin\n", false), 0);
+    EXPECT_EQ(out.str(), "no\n");
+    EXPECT_EQ(err.str(), "error: twin names 2 objects\n");
+    err.str("");
+    EXPECT_EQ(run("exists /launcher\nclick twin\nexists /launcher\n"), 1);
+    EXPECT_EQ(err.str(), "error: line 2: twin names 2 objects\n");
+}
+
+TEST_F(Driver, CommentsAndBlankLinesAreSkipped) {
+    EXPECT_EQ(run("# a comment\n\n   \nexists /launcher   # trailing comment\n"), 0);
+    EXPECT_EQ(out.str(), "yes\n");
+}
+
+TEST_F(Driver, ClicksReachTheObjectAndSoundsAreReportedOnce) {
+    auto button = std::make_shared<platform::Button>("btn_test");
+    services->stage().add_child(button);
+    button->arm("test.play", [this] { services->mixer().play({"C4", 261.6, 0.2, 0.5}, nullptr); });
+    EXPECT_EQ(run("sounds\nclick btn_test\nclick btn_test\nsounds\nsounds\n"), 0);
+    EXPECT_EQ(out.str(), "no sounds\nplay C4\nplay C4\nno sounds\n");
+}
+
+TEST(CommandLine, HelpDocumentsEveryCommandAndOption) {
+    const auto help = app::help_text();
+    for (const char* word : {"click PATH", "tick [N]", "settle", "frame PATH", "text PATH", "exists PATH", "tree [PATH]",
+                             "sounds", "ads ", "dismiss", "--headless", "--script", "--seed", "--packages", "--settings",
+                             "--ads", "--services", "--consent ", "--consent-after-form", "--consent-form",
+                             "--consent-update", "--consent-answers", "--banner", "--interstitial", "--ads-throw",
+                             "--ad-id", "app_id", "banner_unit_id", "interstitial_unit_id", "sheet_reading"})
+        EXPECT_NE(help.find(word), std::string::npos) << word;
+}
+
+TEST(CommandLine, ParsesOptionsAndRefusesBadOnesWithStatus2) {
+    const char* good[] = {"piano-course", "--headless", "--seed", "7", "--consent", "required", "--interstitial",
+                          "after:4", "--ads-throw", "boom"};
+    auto parsed = app::parse_command_line(10, good);
+    ASSERT_TRUE(std::holds_alternative<app::Options>(parsed));
+    const auto& o = std::get<app::Options>(parsed);
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.seed, 7u);
+    EXPECT_EQ(o.simulator.consent, platform::ConsentStatus::required);
+    EXPECT_EQ(o.simulator.interstitial.value, 4);
+    EXPECT_EQ(o.simulator.ads_throw, "boom");
+
+    for (std::vector<const char*> bad : {std::vector<const char*>{"piano-course", "--consent", "maybe"},
+                                         {"piano-course", "--no-such-option"},
+                                         {"piano-course", "--seed", "x"},
+                                         {"piano-course", "--banner", "fail:"}}) {
+        testing::internal::CaptureStderr();
+        auto r = app::parse_command_line(static_cast<int>(bad.size()), bad.data());
+        const auto said = testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(std::holds_alternative<int>(r)) << bad[1];
+        EXPECT_EQ(std::get<int>(r), 2);
+        EXPECT_NE(said.find("piano-course: "), std::string::npos);
+    }
+}
