@@ -12,6 +12,7 @@ namespace {
 constexpr std::uint32_t background = 0x1E2233FF;
 constexpr std::uint32_t panel = 0x2B3048FF;
 constexpr std::uint32_t button_fill = 0x3C6FD8FF;
+constexpr std::uint32_t accent = 0xF2B134FF;
 constexpr std::uint32_t text_only = 0x00000000;
 constexpr int beats_per_measure = 4;
 
@@ -83,7 +84,8 @@ void LessonRoot::place_look() {
 }
 
 // One part: its heading and measure buttons on every frame; on its own frames the line
-// naming the lead-in or the measure on view, and a BeatTone on each beat of a measure.
+// naming the lead-in or the measure on view, a mark under the button of that measure,
+// and a BeatTone on each beat of a measure.
 void LessonRoot::place_part(const PartDescription& part, char letter, double buttons_y) {
     const int last = total_frames();
     const std::string name = letter == 'a' ? "Parte A" : "Parte C";
@@ -108,6 +110,8 @@ void LessonRoot::place_part(const PartDescription& part, char letter, double but
         const int end = k + 1 < count ? starts[k + 1] : part.loop_frame + 1;  // one past the measure's last frame
         place(picture("lbl_compas", first, end - 1, {40, 80, 800, 40},
                       name + " · compás " + std::to_string(k + 1) + " de " + std::to_string(count), panel));
+        place(picture("marca_compas", first, end - 1, {40 + 100.0 * static_cast<double>(k), buttons_y + 64, 90, 6}, "",
+                      accent));
         for (int b = 0; b < beats_per_measure && first + b * beat < end; ++b)
             place_clip<BeatTone>("pulso", first + b * beat, first + b * beat, {860, 80, 40, 40}, &context_.mixer,
                                  static_cast<platform::SoundOwner>(owner), b == 0);

@@ -237,6 +237,7 @@ TEST(LessonLook, TellsStyleLessonPartAndMeasure) {
     EXPECT_EQ(run.status(), "Parte A · entrada");
     run.click("compas3_blues1a");
     EXPECT_EQ(run.status(), "Parte A · compás 3 de 8");
+    EXPECT_EQ(run.root->child("marca_compas")->box.x, run.object("compas3_blues1a").box.x);  // marks its button
     run.play_to(478);
     EXPECT_EQ(run.status(), "Parte A · compás 8 de 8");
     run.press("button_play_blues_c");
