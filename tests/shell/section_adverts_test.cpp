@@ -258,3 +258,17 @@ TEST(AdvertsOnTheSimulator, FailingInterstitialTracesErrorWithItsCode) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AdvertsTest, ARootMadeAgainOnALaterVisitHearsTheIdentifierItself) {
+    for (int visit = 0; visit < 3; ++visit) {
+        auto root = lessons();
+        course.trace.lines.clear();
+        course.ads.id_listeners.fire(platform::AdvertisingId{"id", false});
+        EXPECT_EQ(course.trace.lines, (Lines{"id", "false"})) << visit;
+        course.stage.remove_child(root.get());
+    }
+}
+
+}  // namespace
