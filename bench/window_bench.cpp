@@ -1,0 +1,55 @@
+// Drawing one frame of the busiest screen, the lessons page with its 140 slot buttons and
+// the notes page with its 65, on the software renderer (no display needed).
+#include <benchmark/benchmark.h>
+
+#include <stdexcept>
+
+#include "app/course_services.hpp"
+#include "app/service_overlay.hpp"
+#include "app/tree_painter.hpp"
+#include "platform/object_path.hpp"
+
+#ifndef PIANO_SOURCE_PACKAGES_DIR
+#define PIANO_SOURCE_PACKAGES_DIR "packages"
+#endif
+
+namespace {
+
+void click(app::CourseServices& course, const char* path) {
+    auto found = platform::find_by_path(course.stage(), path);
+    if (!found.object) throw std::runtime_error(found.error);
+    course.stage().click(*found.object);
+    course.settle();
+}
+
+void PaintSectionPage(benchmark::State& state, const char* section_root, const char* section_button) {
+    app::ServiceParts parts;
+    parts.packages_dir = PIANO_SOURCE_PACKAGES_DIR;
+    parts.seed = 1;
+    parts.mixer = std::make_unique<platform::RecordingMixer>();
+    parts.trace = std::make_unique<platform::ListTrace>();
+    app::CourseServices course(std::move(parts));
+    course.start();
+    click(course, "/launcher/button_1");
+    click(course, "btn_esp");
+    click(course, (std::string(section_root) + "/" + section_button).c_str());
+
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, app::kCanvasWidth, app::kCanvasHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    {
+        app::TreePainter painter(renderer, app::TreePainter::default_font_path());
+        app::ServiceOverlay overlay(course.simulator());
+        for (auto _ : state) {
+            painter.paint(course.stage());
+            overlay.paint(painter);
+            SDL_RenderPresent(renderer);
+        }
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+BENCHMARK_CAPTURE(PaintSectionPage, lessons_page, "CLIPLECC0ESP_21", "btn_funk")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PaintSectionPage, notes_page, "CLIPNOTASESP_4", "btn_notas")->Unit(benchmark::kMillisecond);
+
+}  // namespace
