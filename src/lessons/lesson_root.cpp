@@ -4,6 +4,7 @@
 #include "lessons/lesson_control.hpp"
 #include "platform/button.hpp"
 #include "platform/picture.hpp"
+#include "platform/text_field.hpp"
 
 namespace lessons {
 
@@ -28,6 +29,16 @@ platform::PlacedChild picture(std::string name, int first, int last, platform::B
                               std::uint32_t fill) {
     return {std::move(name), first, last, box, [label = std::move(label), fill]() -> platform::ObjectPtr {
                 return std::make_shared<platform::Picture>("", label, fill);
+            }};
+}
+
+// The line that tells what plays, `compas_txt`: one text per span of frames (idle, a
+// part's lead-in, each measure), so it changes with the frame and costs nothing per tick.
+platform::PlacedChild status_text(int first, int last, std::string text) {
+    return {"compas_txt", first, last, {40, 80, 800, 40}, [text = std::move(text)]() -> platform::ObjectPtr {
+                auto field = std::make_shared<platform::TextField>("", text);
+                field->look.fill = panel;
+                return field;
             }};
 }
 
@@ -64,7 +75,7 @@ void LessonRoot::place_look() {
     const int last = total_frames();
     place(picture("lbl_leccion", 1, last, {40, 20, 800, 50},
                   style_title(d.style) + " · lección " + std::to_string(d.index), text_only));
-    place(picture("lbl_compas", 1, 1, {40, 80, 800, 40}, "En reposo: pulsa «Tocar parte A» o «Tocar parte C»", panel));
+    place(status_text(1, 1, "En reposo: pulsa «Tocar parte A» o «Tocar parte C»"));
 
     place_clip<PlayControl>(part_a_control_class(d.part_a.part_start_frame), 1, last, {40, 140, 260, 60},
                             std::string(part_a_control_class(d.part_a.part_start_frame)),
@@ -102,14 +113,13 @@ void LessonRoot::place_part(const PartDescription& part, char letter, double but
                }});
     }
 
-    place(picture("lbl_compas", part.return_frame, starts.front() - 1, {40, 80, 800, 40}, name + " · entrada", panel));
+    place(status_text(part.return_frame, starts.front() - 1, name + " · entrada"));
     const int beat = description_->measure_length / beats_per_measure;
     const auto* owner = static_cast<const platform::Clip*>(this);
     for (std::size_t k = 0; k < count; ++k) {
         const int first = starts[k];
         const int end = k + 1 < count ? starts[k + 1] : part.loop_frame + 1;  // one past the measure's last frame
-        place(picture("lbl_compas", first, end - 1, {40, 80, 800, 40},
-                      name + " · compás " + std::to_string(k + 1) + " de " + std::to_string(count), panel));
+        place(status_text(first, end - 1, name + " · compás " + std::to_string(k + 1) + " de " + std::to_string(count)));
         place(picture("marca_compas", first, end - 1, {40 + 100.0 * static_cast<double>(k), buttons_y + 64, 90, 6}, "",
                       accent));
         for (int b = 0; b < beats_per_measure && first + b * beat < end; ++b)

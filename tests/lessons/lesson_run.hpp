@@ -22,6 +22,7 @@
 #include "platform/random.hpp"
 #include "platform/sound_mixer.hpp"
 #include "platform/stage.hpp"
+#include "platform/text_field.hpp"
 
 namespace lessons_test {
 
@@ -97,7 +98,7 @@ public:
     int frame() const { return root->current_frame(); }
     bool playing() const { return root->playing(); }
     bool armed(std::string_view button) const { return object(button).is_armed(lessons::LessonRoot::measure_key); }
-    std::string status() const { return root->child("lbl_compas")->look.label; }
+    std::string status() const { return root->child_as<platform::TextField>("compas_txt")->text(); }
     const lessons::LessonDescription& description() const { return root->description(); }
 
     // Ticks until the root shows `target`; fails when the root stops first.
