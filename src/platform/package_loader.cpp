@@ -395,7 +395,13 @@ void PackageLoader::load(std::string path) {
         loading_ = false;
         return;
     }
-    context_.packages->request(std::static_pointer_cast<PackageLoader>(shared_from_this()), serial_, path_);
+    auto self = std::static_pointer_cast<PackageLoader>(weak_from_this().lock());
+    if (!self) {  // only a loader held by a shared_ptr can wait for its package
+        std::cerr << "cannot load package \"" << path_ << "\": the loader is not shared\n" << std::flush;
+        loading_ = false;
+        return;
+    }
+    context_.packages->request(self, serial_, path_);
 }
 
 void PackageLoader::unload_and_stop() {
