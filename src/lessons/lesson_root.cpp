@@ -77,14 +77,12 @@ void LessonRoot::place_look() {
                   style_title(d.style) + " · lección " + std::to_string(d.index), text_only));
     place(status_text(1, 1, "En reposo: pulsa «Tocar parte A» o «Tocar parte C»"));
 
-    place_clip<PlayControl>(part_a_control_class(d.part_a.part_start_frame), 1, last, {40, 140, 260, 60},
-                            std::string(part_a_control_class(d.part_a.part_start_frame)),
-                            std::string("button_play_blues_a"), std::string("Tocar parte A"), 260.0, 60.0,
-                            d.part_a.part_start_frame);
-    place_clip<PlayControl>(part_c_control_class(d.part_c.part_start_frame), 1, last, {320, 140, 260, 60},
-                            std::string(part_c_control_class(d.part_c.part_start_frame)),
-                            std::string("button_play_blues_c"), std::string("Tocar parte C"), 260.0, 60.0,
-                            d.part_c.part_start_frame);
+    const std::string control_a = part_a_control_class(d.part_a.part_start_frame);
+    const std::string control_c = part_c_control_class(d.part_c.part_start_frame);
+    place_clip<PlayControl>(control_a, 1, last, {40, 140, 260, 60}, control_a, std::string("button_play_blues_a"),
+                            std::string("Tocar parte A"), 260.0, 60.0, d.part_a.part_start_frame);
+    place_clip<PlayControl>(control_c, 1, last, {320, 140, 260, 60}, control_c, std::string("button_play_blues_c"),
+                            std::string("Tocar parte C"), 260.0, 60.0, d.part_c.part_start_frame);
     place_clip<StopControl>(StopControl::class_name_text, 1, last, {600, 140, 200, 60}, 200.0, 60.0);
 
     place_part(d.part_a, 'a', 280);
