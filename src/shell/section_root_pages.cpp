@@ -17,6 +17,8 @@ namespace {
 constexpr platform::Box lessons_button_box{200, 300, 400, 90};
 constexpr platform::Box notes_button_box{680, 300, 400, 90};
 constexpr platform::Box language_notes_button_box{440, 300, 400, 90};
+// The page's title, in the middle of its top bar.
+constexpr platform::Box title_box{440, 10, 400, 40};
 
 }  // namespace
 
@@ -26,6 +28,7 @@ SectionRootParameters lessons_section_root() {
     root.section_button = "btn_funk";
     root.section_button_box = lessons_button_box;
     root.section_button_label = "Lecciones y tareas";
+    root.page_captions.push_back({title_box, root.section_button_label});
     // Each style's row is named under its buttons: L<k> opens lesson k, T<k> assignment k.
     constexpr std::array<const char*, 6> style_names{"Rock", "Blues", "Funk", "Latin", "Jazz", "Fusión"};
     for (int row = 0; row < 6; ++row)
@@ -44,6 +47,7 @@ SectionRootParameters notes_section_root() {
     root.section_button = "btn_notas";
     root.section_button_box = notes_button_box;
     root.section_button_label = "Notas y lectura";
+    root.page_captions.push_back({title_box, root.section_button_label});
     // The fourteen drill launchers: those of the sin drills 1..7, then of the con drills 1..7.
     for (int drill = 1; drill <= 7; ++drill)
         root.page_classes.push_back("CLIPNOTASEJER" + std::to_string(drill) + "ESP_" + std::to_string(drill + 6));
@@ -65,6 +69,7 @@ SectionRootParameters language_notes_section_root(std::string class_name, std::s
     root.section_button = "btn_notas";
     root.section_button_box = language_notes_button_box;
     root.section_button_label = std::move(button_label);
+    root.page_captions.push_back({title_box, root.section_button_label});
     root.page_classes.push_back(std::move(chart_slot));
     return root;
 }
