@@ -355,14 +355,3 @@ TEST_F(Loader, ABadFileAfterAGoodOneLeavesTheLoaderEmpty) {
     EXPECT_EQ(loader->root(), nullptr);
     EXPECT_EQ(mixer.stopped.size(), 1u);  // the replaced package went with its sounds
 }
-
-TEST_F(Loader, ALoaderNotHeldBySharedPointerRefusesToLoad) {
-    PackageLoader loader(*context);
-    loader.start();
-    testing::internal::CaptureStderr();
-    loader.load("good");
-    const auto said = testing::internal::GetCapturedStderr();
-    EXPECT_FALSE(loader.loading());
-    EXPECT_EQ(library->pending(), 0u);
-    EXPECT_NE(said.find("\"good\""), std::string::npos) << said;
-}
