@@ -43,6 +43,7 @@ const char* damage_name(Damage d) {
     }
     return "?";
 }
+void PrintTo(Damage d, std::ostream* out) { *out << damage_name(d); }
 
 // A section root that only rests on the frames its slots send it to.
 class SectionStandIn : public platform::Clip {

@@ -2,6 +2,7 @@
 // Real package files of the course, one of each kind, as samples to damage.
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@ struct PackageKind {
     const char* name;    // for test names: main, lesson, ...
     const char* folder;  // under packages/; empty for the main package
 };
+
+// Test output names a kind by its name.
+inline void PrintTo(const PackageKind& kind, std::ostream* out) { *out << kind.name; }
 
 // The kinds of package the course has, each with where its files live.
 const std::vector<PackageKind>& package_kinds();
