@@ -21,7 +21,7 @@ Launcher::Launcher(platform::Context& context) : Clip(kClassName, 5), context_(c
     place(placed_picture("titulo_inicio", 1, 1, {240, 300, 800, 80}, "Curso de piano"));
     place(placed_picture("indicacion_inicio", 1, 1, {240, 400, 800, 50}, "Pulsa «Abrir / Cerrar» para empezar"));
     place(placed_picture("indicacion_cerrado", 5, 5, {240, 400, 800, 50}, "Pulsa «Abrir / Cerrar» para volver al curso"));
-    place_button("button_1", 1, 5, {1060, 5, 200, 40}, "Abrir / Cerrar");
+    place_button("button_1", 1, 5, {1120, 5, 150, 40}, "Abrir / Cerrar");
 
     script(1, [this] { frame_1(); });
 }

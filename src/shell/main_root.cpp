@@ -47,9 +47,10 @@ MainRoot::MainRoot(platform::Context& context) : Clip(kClassName, kLastFrame) {
             place(placed_by_class(context, screen.section_root, screen.frame, screen.frame, {0, 50, 0, 0}));
     // The picker buttons act only as buttons, so they are the platform's buttons: one and the
     // same control on every frame, armed once by frame 1.
+    // Three buttons left and two right of the top centre, where the platform shows its banner.
     for (std::size_t i = 0; i < kLanguageScreens.size(); ++i)
         place_button(kLanguageScreens[i].picker_button, 1, kLastFrame,
-                     {20 + 190.0 * static_cast<double>(i), 5, 180, 40}, kLanguageScreens[i].label);
+                     {(i < 3 ? 20 : 360) + 150.0 * static_cast<double>(i), 5, 140, 40}, kLanguageScreens[i].label);
 
     script(1, [this] { frame_1(); });
 }
