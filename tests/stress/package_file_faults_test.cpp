@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -191,6 +192,10 @@ TEST_P(BrokenPackageFile, LeavesTheSlotEmptyWithOneLineAndTheCourseGoesOn) {
             break;
     }
     ASSERT_NE(reason, "");
+    // The line shows control characters escaped: compare up to the first one.
+    reason.erase(std::find_if(reason.begin(), reason.end(),
+                              [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }),
+                 reason.end());
 
     shell::ContentSlot& slot = add_slot(sample->path);
     click("CLIPPRUEBA/btn_funk_jalar");
