@@ -460,14 +460,18 @@ void SimulatedConsentService::show_form() {
 
 // --- services check ------------------------------------------------------------------------
 
-int SimulatedServicesCheck::availability() {
-    switch (sim_.options.services) {
+namespace {
+int availability_code(SimulatorOptions::Services services) noexcept {
+    switch (services) {
         case SimulatorOptions::Services::ok: return services_code::available;
         case SimulatorOptions::Services::repairable: return services_code::update_required;
         case SimulatorOptions::Services::missing: return services_code::missing;
     }
     return services_code::missing;
 }
+}  // namespace
+
+int SimulatedServicesCheck::availability() { return availability_code(sim_.options.services); }
 
 void SimulatedServicesCheck::show_error_dialog(int code) {
     // Each request opens a dialog of its own, above what is shown already.
@@ -591,7 +595,7 @@ std::vector<std::string> ServiceSimulator::state_lines() const {
         out.push_back("consent: " + std::string(to_text(s.status)) + "; form " + (s.form_shown ? "shown" : "hidden") +
                       " (shown " + times(s.forms_shown) + ")");
     }
-    out.push_back("services: code " + std::to_string(const_cast<Impl&>(s).check.availability()) + "; dialogs open " +
+    out.push_back("services: code " + std::to_string(availability_code(s.options.services)) + "; dialogs open " +
                   std::to_string(s.dialog_codes.size()) + " (shown " + times(s.dialogs_shown) + ")");
     for (std::size_t i = 0; i < s.banners.size(); ++i) {
         const auto& b = *s.banners[i];
