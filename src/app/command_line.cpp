@@ -72,6 +72,13 @@ Files
     [adverts]      app_id, banner_unit_id, interstitial_unit_id
     [store_links]  guitar, bass, piano, drums, sheet_reading
 
+Window
+  Without --headless the course opens a window (1280x800, scaled to any size) and plays
+  its sounds; with no display it says so and starts the headless driver on standard
+  input instead. Click with the mouse or by touch. The platform's banner shows at the top
+  centre; an interstitial, the consent form and the services dialog cover the course until
+  their button is clicked.
+
 Exit status
   0 done; 1 a script command failed; 2 a bad command line, settings file or script file.
 )";
@@ -83,6 +90,12 @@ void add_options(CLI::App& cli, Options& options, std::vector<std::pair<std::str
         ->type_name("N");
     cli.add_option("--packages", options.packages, "the folder of the package files")->type_name("DIR");
     cli.add_option("--settings", options.settings, "the settings file")->type_name("FILE");
+    cli.add_option("--screenshot", options.screenshot,
+                   "run the script headless, then draw the screen to a PNG file (no display needed)")
+        ->type_name("FILE");
+    cli.add_option("--frames", options.frames, "with --screenshot: frames to run after the script (default 0)")
+        ->type_name("N")
+        ->check(CLI::NonNegativeNumber);
     auto* group = cli.add_option_group("Simulator", "how the simulated platform services answer");
     for (const auto& row : kSimulatorOptions) {
         const std::string name = row[0];

@@ -18,6 +18,9 @@ struct Options {
     std::optional<std::uint64_t> seed;
     std::optional<std::filesystem::path> packages;
     std::optional<std::filesystem::path> settings;
+    // Renders the screen after the script (and `frames` more frames) to this PNG file.
+    std::optional<std::filesystem::path> screenshot;
+    long frames = 0;
     platform::SimulatorOptions simulator;
 };
 

@@ -1,13 +1,16 @@
-// piano-course: the course on the headless driver (the window comes with its own front-end).
+// piano-course: the course in a window, or on the headless driver.
 
 #include <unistd.h>
 
 #include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "app/command_line.hpp"
 #include "app/course_services.hpp"
 #include "app/headless_driver.hpp"
+#include "app/sdl_mixer.hpp"
+#include "app/window_main.hpp"
 
 int main(int argc, char** argv) {
     auto parsed = app::parse_command_line(argc, argv);
@@ -29,18 +32,39 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    bool windowed = !options.headless && !options.screenshot && !options.script;
+    if (windowed && !app::display_available()) {
+        std::cerr << "piano-course: no display; starting the headless driver (see --help)\n";
+        windowed = false;
+    }
     parts.packages_dir = app::find_packages_dir(options.packages);
     parts.simulator = options.simulator;
     parts.seed = options.seed;
-    parts.mixer = std::make_unique<platform::RecordingMixer>();
-    parts.trace = std::make_unique<platform::StreamTrace>(std::cout, "trace: ");
+    if (windowed)
+        parts.mixer = std::make_unique<app::SdlMixer>();
+    else
+        parts.mixer = std::make_unique<platform::RecordingMixer>();
+    parts.trace = std::make_unique<platform::StreamTrace>(windowed ? std::cerr : std::cout, windowed ? "" : "trace: ");
 
     app::CourseServices services(std::move(parts));
     if (!services.start()) {
         std::cerr << "piano-course: the course has no launcher\n";
         return 1;
     }
+    if (windowed) {
+        try {
+            app::run_in_window(services, {});
+            return 0;
+        } catch (const std::exception& e) {
+            std::cerr << "piano-course: " << e.what() << "; starting the headless driver instead\n";
+        }
+    }
     app::HeadlessDriver driver(services, std::cout, std::cerr);
+    if (options.screenshot) {
+        std::istringstream none;
+        return app::render_screenshot(services, driver, options.script ? static_cast<std::istream&>(script) : none,
+                                      options.screenshot->string(), options.frames);
+    }
     if (options.script) return driver.run(script, true, false);
     return driver.run(std::cin, false, ::isatty(STDIN_FILENO) != 0);
 }
