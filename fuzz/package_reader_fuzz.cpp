@@ -1,12 +1,17 @@
 // libFuzzer target: arbitrary bytes as a package file's text, through the reader the
 // package loader's worker uses. What the reader accepts is then created as the loader
-// would install it and run for a second of ticks, since the players trust a checked
-// description.
+// would install it and played as a learner might: clicks on its interactive objects and
+// runs of ticks, chosen from a hash of the input so every run of an input is the same.
+// The players trust a checked description, so this is where a description that passes
+// the checks but breaks a player shows up.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <iostream>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 #include "app/course.hpp"
 #include "platform/class_registry.hpp"
@@ -26,7 +31,15 @@ platform::ClassRegistry& course_classes() {
     return classes;
 }
 
-void run_package(const platform::ParsedPackage& parsed) {
+void collect_interactive(const platform::DisplayObject& object,
+                         std::vector<std::shared_ptr<platform::DisplayObject>>& out) {
+    for (const auto& child : object.children()) {
+        if (child->interactive()) out.push_back(child);
+        collect_interactive(*child, out);
+    }
+}
+
+void run_package(const platform::ParsedPackage& parsed, std::string_view text) {
     platform::Stage stage;
     platform::RecordingMixer mixer;
     platform::ListTrace trace;
@@ -37,16 +50,40 @@ void run_package(const platform::ParsedPackage& parsed) {
     root->set_name("root");
     stage.add_child(root);
     root->start();
-    for (int i = 0; i < 24; ++i) stage.tick();
+
+    std::uint64_t draw = 1469598103934665603ull;  // FNV-1a of the input
+    for (const char c : text) draw = (draw ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    const auto next = [&draw](std::uint64_t below) {
+        draw ^= draw << 13;
+        draw ^= draw >> 7;
+        draw ^= draw << 17;
+        return draw % below;
+    };
+    std::vector<std::shared_ptr<platform::DisplayObject>> targets;
+    for (int step = 0; step < 40; ++step) {
+        targets.clear();
+        targets.push_back(root);
+        collect_interactive(*root, targets);
+        stage.click(*targets[next(targets.size())]);
+        for (auto n = 1 + next(48); n > 0; --n) stage.tick();
+    }
 }
 
 }  // namespace
+
+// The packages run here have no package library, so a loader inside one would say so on
+// standard error at every run; the course's own stream is silenced (sanitizer and fuzzer
+// reports do not go through it).
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    std::cerr.rdbuf(nullptr);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(bytes), size);
     const auto parsed = platform::parse_package_text(text, course_classes());
     // A refusal carries a reason and nothing else; an acceptance a class and a description.
     if (parsed.error.empty() != (parsed.root_class != nullptr && parsed.data != nullptr)) std::abort();
-    if (parsed.error.empty()) run_package(parsed);
+    if (parsed.error.empty()) run_package(parsed, text);
     return 0;
 }
