@@ -45,10 +45,11 @@ void Clip::place_button(std::string name, int first, int last, Box box, std::str
 void Clip::script(int frame, std::function<void()> run) {
     auto it = std::lower_bound(scripts_.begin(), scripts_.end(), frame,
                                [](const auto& s, int f) { return s.first < f; });
+    auto shared = std::make_shared<const std::function<void()>>(std::move(run));
     if (it != scripts_.end() && it->first == frame)
-        it->second = std::move(run);
+        it->second = std::move(shared);
     else
-        scripts_.insert(it, {frame, std::move(run)});
+        scripts_.insert(it, {frame, std::move(shared)});
 }
 
 DisplayObject* Clip::placed(std::string_view name) const noexcept {
@@ -99,8 +100,8 @@ void Clip::enter(int frame, bool play) {
     auto it = std::lower_bound(scripts_.begin(), scripts_.end(), frame_,
                                [](const auto& s, int f) { return s.first < f; });
     if (it != scripts_.end() && it->first == frame_) {
-        auto run = it->second;  // the script may declare scripts; keep our own copy
-        run();
+        auto run = it->second;  // the script may declare scripts
+        (*run)();
     }
 }
 

@@ -92,7 +92,9 @@ private:
     std::uint64_t moved_tick_ = 0;
     std::vector<PlacedChild> placement_;
     std::vector<DisplayObject*> placed_present_;  // by row
-    std::vector<std::pair<int, std::function<void()>>> scripts_;  // sorted by frame
+    // Sorted by frame. Shared so a running script stays valid while it declares others,
+    // without copying the script on every frame.
+    std::vector<std::pair<int, std::shared_ptr<const std::function<void()>>>> scripts_;
 };
 
 // Creates a clip and starts it (its frame 1 script runs now).

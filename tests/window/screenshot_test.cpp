@@ -54,7 +54,7 @@ Difference compare(const std::string& a_file, const std::string& b_file) {
     return {total / (pixels * 3), static_cast<double>(changed) / pixels};
 }
 
-std::string render(const std::string& screen) {
+std::string render(const std::string& screen, const std::string& tag) {
     app::ServiceParts parts;
     parts.packages_dir = kSource / "packages";
     parts.seed = 1;
@@ -65,7 +65,7 @@ std::string render(const std::string& screen) {
     std::ostringstream out, err;
     app::HeadlessDriver driver(services, out, err);
     std::ifstream script(kSource / "tests/window/screens" / (screen + ".script"));
-    const auto file = (std::filesystem::temp_directory_path() / ("screen_" + screen + ".png")).string();
+    const auto file = (std::filesystem::temp_directory_path() / ("screen_" + tag + "_" + screen + ".png")).string();
     EXPECT_EQ(app::render_screenshot(services, driver, script, file, 2), 0) << err.str();
     return file;
 }
@@ -76,7 +76,7 @@ class Screen : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Screen, MatchesItsReferenceImage) {
     const std::string screen = GetParam();
-    const auto file = render(screen);
+    const auto file = render(screen, "reference");
     const auto d = compare(file, (kSource / "docs/screenshots" / (screen + ".png")).string());
     EXPECT_LT(d.mean, 1.5) << screen;
     EXPECT_LT(d.share_changed, 0.002) << screen;
@@ -86,7 +86,7 @@ TEST_P(Screen, MatchesItsReferenceImage) {
 INSTANTIATE_TEST_SUITE_P(Readme, Screen, ::testing::Values("picker", "lessons_page", "assignment"));
 
 TEST(ScreenComparison, SeesAScreenThatIsNotTheReference) {
-    const auto file = render("picker");
+    const auto file = render("picker", "other");
     const auto d = compare(file, (kSource / "docs/screenshots/lessons_page.png").string());
     EXPECT_GT(d.share_changed, 0.002);
     std::filesystem::remove(file);
