@@ -374,6 +374,21 @@ bool PackageLibrary::release_next() {
     return true;
 }
 
+bool PackageLibrary::release(std::size_t index) {
+    std::shared_ptr<Job> job;
+    {
+        std::unique_lock lock(mutex_);
+        if (index >= jobs_.size()) return false;
+        // Only this thread takes jobs out of the queue, so the index stays put while waiting.
+        job_done_.wait(lock, [&] { return jobs_[index]->done; });
+        if (auto loader = jobs_[index]->loader.lock(); loader && loader->context_.stage.in_event()) return false;
+        job = jobs_[index];
+        jobs_.erase(jobs_.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+    finish(*job);
+    return true;
+}
+
 std::size_t PackageLibrary::pending() const {
     std::lock_guard lock(mutex_);
     return jobs_.size();

@@ -68,6 +68,9 @@ public:
     // Releases the oldest request still waiting (waiting for its read first) and installs
     // it if its loader still wants it. False when no request was waiting.
     bool release_next();
+    // Releases the index-th request still waiting (0 the oldest), as release_next does;
+    // lets a test release loads in any order. False when no such request was waiting.
+    bool release(std::size_t index);
     // Requests made and not yet installed or dropped.
     std::size_t pending() const;
 
