@@ -53,9 +53,13 @@ void Stage::tick() {
 
 void Stage::click(DisplayObject& target) {
     if (target.stage() != this || depth_ > 0) return;
+    // A picture is not interactive: its click reaches its parent.
+    DisplayObject* first = &target;
+    while (first != this && !first->interactive()) first = first->parent();
+    if (first == this) return;
     begin_event();
     path_.clear();
-    for (DisplayObject* p = &target; p && p != this; p = p->parent()) path_.push_back(p->shared_from_this());
+    for (DisplayObject* p = first; p && p != this; p = p->parent()) path_.push_back(p->shared_from_this());
     for (std::size_t i = 0; i < path_.size(); ++i) {
         DisplayObject& object = *path_[i];
         // Handlers armed on an object while the click is at it wait for the next click.

@@ -23,8 +23,8 @@ public:
     void tick();
 
     // Delivers a click: the path (the target, then each parent up to the stage) is fixed
-    // now; at each object its handlers run in arming order. A target off this stage is
-    // ignored.
+    // now; at each object its handlers run in arming order. A click on a picture starts
+    // at its nearest interactive ancestor. A target off this stage is ignored.
     void click(DisplayObject& target);
 
     // Service events, delivered between other events, first in, first out.

@@ -84,6 +84,19 @@ TEST(Click, ClickOffTheStageIsIgnored) {
     EXPECT_EQ(runs, 0);
 }
 
+TEST(Click, ClickOnAPictureStartsAtItsParent) {
+    std::vector<std::string> log;
+    Stage stage;
+    auto panel = platform::make_started<RecordingClip>("panel", 1, log, std::vector<int>{});
+    stage.add_child(panel);
+    auto art = std::make_shared<platform::Picture>("art");
+    panel->add_child(art);
+    art->arm("art", [&] { log.push_back("art"); });
+    panel->arm("panel", [&] { log.push_back("panel"); });
+    stage.click(*art);
+    EXPECT_EQ(log, (std::vector<std::string>{"panel"}));
+}
+
 TEST(HitTest, TopmostVisibleInteractiveObjectAndPicturesPassToTheirParent) {
     std::vector<std::string> log;
     Stage stage;
