@@ -119,6 +119,15 @@ TEST(AssignmentPlayer, ControlsCountFromTheirArmingFrameInTheFirstRun) {
         {"tareas/tarjazz5", 460, "clip_10", 0},    {"tareas/tarjazz5", 460, "clip_9", 1},
         {"tareas/tarlatin4", 382, "clip_4", 0},    {"tareas/tarlatin4", 347, "clip_7", 1},
         {"tareas/tarfusion3", 200, "clip_4", 0},   {"tareas/tarfusion3", 200, "clip_3", 1},
+        {"tareas/tarfunk6", 32, "mc_fallo", 0},    {"tareas/tarfunk6", 33, "mc_fallo", -1},
+        {"tareas/tarfunk6", 62, "clip_1", 0},      {"tareas/tarfunk6", 63, "clip_1", 1},
+        {"tareas/tarfunk7", 432, "clip_10", 1},    {"tareas/tarfunk7", 467, "clip_9", 0},
+        {"tareas/tarfunk15", 422, "clip_10", 1},   {"tareas/tarfunk15", 457, "clip_9", 0},
+        {"tareas/tarjazz3", 150, "clip_1", 0},     {"tareas/tarjazz3", 150, "mc_fallo", -1},
+        {"tareas/tarfusion1", 24, "mc_fallo", 0},  {"tareas/tarfusion1", 46, "clip_1", 0},
+        {"tareas/tarfusion1", 46, "mc_fallo", -1.25}, {"tareas/tarrock6", 127, "clip_3", 1},
+        {"tareas/tarrock9", 127, "clip_4", 1.25},  {"tareas/tarrock9", 127, "clip_3", 0},
+        {"tareas/tarrock9", 287, "clip_9", 1.25},  {"tareas/tarrock6", 287, "clip_8", 1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.path) + " " + row.control + " at " + std::to_string(row.frame));
