@@ -2,11 +2,12 @@
 # make test  - debug build with AddressSanitizer and UndefinedBehaviorSanitizer, then ctest
 # make bench - the benchmarks
 # make fuzz  - a bounded run of the package-file fuzzer (clang; FUZZ_SECONDS, default 60)
+# make monkey - the long monkey run and the thousand-cycle memory growth check
 JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release
 DEBUG_DIR := build/debug
 
-.PHONY: run test bench fuzz build deps clean
+.PHONY: run test bench fuzz monkey build deps clean
 
 deps:
 	@scripts/deps
@@ -35,6 +36,20 @@ FUZZ_SECONDS ?= 60
 fuzz:
 	@scripts/deps --fuzz
 	@scripts/fuzz $(FUZZ_SECONDS)
+
+# The monkey over the whole course for MONKEY_EVENTS events in every simulator set-up,
+# then GROWTH_CYCLES open, close, re-open and unload cycles over every slot and drill.
+# A release build (-O2) that keeps its assertions (no NDEBUG), in build/monkey; the short
+# runs under AddressSanitizer and LeakSanitizer are part of `make test`. A failure prints
+# its seed and event: replay it with MONKEY_SEED=N MONKEY_EVENTS=E.
+MONKEY_EVENTS ?= 500000
+GROWTH_CYCLES ?= 1000
+monkey:
+	@scripts/deps --test
+	cmake -S . -B build/monkey -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -g"
+	cmake --build build/monkey -j $(JOBS) --target monkey_tests growth_tests
+	MONKEY_EVENTS=$(MONKEY_EVENTS) build/monkey/monkey_tests --gtest_filter='SimulatorSetUps/*'
+	GROWTH_CYCLES=$(GROWTH_CYCLES) build/monkey/growth_tests
 
 clean:
 	rm -rf build

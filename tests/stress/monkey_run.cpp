@@ -1,5 +1,6 @@
 #include "monkey_run.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <regex>
@@ -94,6 +95,7 @@ std::optional<std::string> check_subtree(const platform::DisplayObject& object, 
             broken = check_drill(*drill);
             if (seen) {
                 ++seen->drills;
+                seen->best_score = std::max(seen->best_score, drill->score());
                 if (drill->current_frame() == drill->parameters().win_screen) ++seen->won_drills;
             }
         }
@@ -230,6 +232,8 @@ void Run::one_event() {
         note("between events");
         if (options_.hold_loads) course_->between_events();
         else course_->settle();
+    } else if (r < 0.99) {
+        drill_streak();
     } else {
         note("release every held load");
         while (course_->packages().pending() > 0) {
@@ -248,37 +252,85 @@ void Run::collect_clickable(platform::DisplayObject& object) {
     if (object.interactive()) {
         clickable_.push_back(object.shared_from_this());
         if (object.kind() == platform::Kind::button) buttons_.push_back(clickable_.back());
+        if (dynamic_cast<notes::NoteDrill*>(&object)) drills_.push_back(clickable_.back());
     }
     for (const auto& child : object.children()) collect_clickable(*child);
 }
 
+// What a learner who knows the notes clicks in a drill: the start button on the start
+// screen, the key of the note shown on a note frame; null elsewhere.
+platform::ObjectPtr Run::right_key(const platform::DisplayObject& object) {
+    const auto& drill = static_cast<const notes::NoteDrill&>(object);
+    if (drill.current_frame() == 1) {
+        auto* start = drill.child("btn_play_ej_esp_1");
+        return start ? start->shared_from_this() : nullptr;
+    }
+    for (const auto& nf : notes::note_frames(drill.parameters().layout))
+        if (nf.frame == drill.current_frame())
+            if (auto* key = drill.child(nf.button_name)) return key->shared_from_this();
+    return nullptr;
+}
+
 // A learner's tap on a random point (the topmost interactive object under it), a random
-// button on view, or any interactive object on view.
+// button on view, any interactive object on view, or, while a drill is on view, now and
+// then the right key of the note it shows (a learner who knows the notes), so that drills
+// are won too.
 void Run::click_something() {
     ++counts_.clicks;
     auto& stage = course_->stage();
+    clickable_.clear();
+    buttons_.clear();
+    drills_.clear();
+    collect_clickable(stage);
     platform::ObjectPtr target;
     const double how = draw_unit();
-    if (how < 0.4) {
+    if (!drills_.empty() && how < 0.3) {
+        target = right_key(*drills_[draw(drills_.size())]);
+    } else if (how < 0.6) {
         const double x = draw_unit() * 1280.0;
         const double y = draw_unit() * 800.0;
         if (auto* hit = stage.hit_test(x, y)) target = hit->shared_from_this();
     }
     if (!target) {
-        clickable_.clear();
-        buttons_.clear();
-        collect_clickable(stage);
-        if (how < 0.8 && !buttons_.empty()) target = buttons_[draw(buttons_.size())];
+        if (how < 0.85 && !buttons_.empty()) target = buttons_[draw(buttons_.size())];
         else if (!clickable_.empty()) target = clickable_[draw(clickable_.size())];
     }
+    clickable_.clear();
+    buttons_.clear();
+    drills_.clear();
     if (!target) {
         note("click on nothing");
         return;
     }
     note("click " + platform::path_of(*target));
     stage.click(*target);
-    clickable_.clear();
-    buttons_.clear();
+}
+
+// A learner playing a drill in earnest: up to 150 right answers in a row, each followed
+// by what a front-end does between events and now and then a tick.
+void Run::drill_streak() {
+    const std::size_t n = 1 + draw(150);
+    note("drill streak of " + std::to_string(n));
+    for (std::size_t i = 0; i < n; ++i) {
+        clickable_.clear();
+        buttons_.clear();
+        drills_.clear();
+        collect_clickable(course_->stage());
+        platform::ObjectPtr target = drills_.empty() ? nullptr : right_key(*drills_[draw(drills_.size())]);
+        clickable_.clear();
+        buttons_.clear();
+        drills_.clear();
+        if (!target) return;
+        ++counts_.clicks;
+        course_->stage().click(*target);
+        course_->between_events();
+        if (draw_unit() < 0.2) one_tick();
+        if (auto broken = check()) {
+            tick_failure_ = "click " + std::to_string(i + 1) + " of the streak, on " + platform::path_of(*target) +
+                            ": " + *broken;
+            return;
+        }
+    }
 }
 
 void Run::one_tick() {
@@ -335,6 +387,7 @@ std::optional<std::string> Run::check() {
     broken = broken_invariant(course_->stage(), &seen);
     counts_.section_frames |= seen.section_frames;
     if (seen.drills) ++counts_.events_with_drill;
+    counts_.best_drill_score = std::max(counts_.best_drill_score, seen.best_score);
     if (seen.won_drills) ++counts_.events_with_won_drill;
     if (seen.packages_on_view) ++counts_.events_with_package;
     return broken;

@@ -35,6 +35,7 @@ private:
 struct Seen {
     std::uint32_t section_frames = 0;  // bit f: a section root stood on frame f
     int drills = 0, won_drills = 0, packages_on_view = 0;
+    double best_score = 0;
 };
 
 // What is wrong with the course's state right now, or nothing. Looks at every section
@@ -61,6 +62,7 @@ struct Counts {
     // How many checks found a drill, a won drill, a package on view; the section frames seen.
     std::uint64_t events_with_drill = 0, events_with_won_drill = 0, events_with_package = 0;
     std::uint32_t section_frames = 0;
+    double best_drill_score = 0;
 };
 
 class Run {
@@ -78,10 +80,12 @@ private:
     void one_event();
     void click_something();
     void tick_run();
+    void drill_streak();
     void one_tick();
     void release_some_load();
     std::optional<std::string> check();
     void collect_clickable(platform::DisplayObject& object);
+    static platform::ObjectPtr right_key(const platform::DisplayObject& drill);
     std::size_t draw(std::size_t n);  // uniform in [0, n)
     double draw_unit();
     void note(std::string event);
@@ -95,6 +99,7 @@ private:
     TraceVocabulary vocabulary_;
     std::vector<platform::ObjectPtr> clickable_;
     std::vector<platform::ObjectPtr> buttons_;
+    std::vector<platform::ObjectPtr> drills_;
     std::vector<std::string> recent_;
     std::size_t recent_next_ = 0;
     std::uint64_t event_ = 0;

@@ -65,7 +65,7 @@ TEST_P(Monkey, KeepsEveryInvariant) {
     std::cout << "[ monkey   ] " << setup.name << " seed " << options.seed << ": " << events << " events, "
               << c.clicks << " clicks, " << c.ticks << " ticks, " << c.releases << " releases, " << c.dismissals
               << " dismissals; checks with a drill " << c.events_with_drill << " (won " << c.events_with_won_drill
-              << "), with a package on view " << c.events_with_package << "; section frames seen 0x" << std::hex
+              << ", best score " << c.best_drill_score << "), with a package on view " << c.events_with_package << "; section frames seen 0x" << std::hex
               << c.section_frames << std::dec << "\n";
     // A run that never got past the launcher would prove nothing.
     if (events >= kDefaultEvents) {
