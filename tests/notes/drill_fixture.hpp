@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,12 +21,18 @@
 
 namespace notes_test {
 
-// Frames 1..20 like a section root, and no behaviour: tests read where it is sent.
+// Frames 1..20 like a section root, and no behaviour: tests read where it is sent, and
+// `entered` (when set) sees each entry to content shown (10) and the show point (16).
 class SectionRootStandIn : public platform::Clip {
 public:
     SectionRootStandIn() : Clip("CLIPNOTASESP_4", 20) {
         script(1, [this] { stop(); });
+        for (int frame : {10, 16})
+            script(frame, [this, frame] {
+                if (entered) entered(frame);
+            });
     }
+    std::function<void(int)> entered;
 };
 
 class DrillFixture : public ::testing::Test {
@@ -33,7 +40,7 @@ protected:
     DrillFixture() { notes::register_drill_classes(classes); }
 
     // The section root on the stage at its page frame 5.
-    platform::Clip& section_root() {
+    SectionRootStandIn& section_root() {
         if (!root_) {
             root_ = std::make_shared<SectionRootStandIn>();
             stage.add_child(root_);
@@ -75,7 +82,7 @@ protected:
     platform::Context context{stage, classes, mixer, trace, random};
 
 private:
-    std::shared_ptr<platform::Clip> root_;
+    std::shared_ptr<SectionRootStandIn> root_;
 };
 
 }  // namespace notes_test

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "drill_fixture.hpp"
 #include "notes/drill_table.hpp"
@@ -93,6 +94,27 @@ TEST_F(DrillLauncher, ADrillRemovingItselfInsideItsOwnCloseClickIsSafe) {
     EXPECT_EQ(launcher.children().size(), 1u);
     ticks(60);  // the note clip that was presenting is gone with its drill
     EXPECT_EQ(section_root().current_frame(), 16);
+}
+
+// What the section root finds when it is moved: on open the drill is already the
+// launcher's top child and the launcher not yet at frame 5; on close the launcher is still
+// at frame 5 and the drill still on it, on the note it showed.
+TEST_F(DrillLauncher, OpenAndCloseMoveTheSectionRootBeforeTheLauncherAndTheDrill) {
+    auto& launcher = add_to_root("CLIPNOTASEJER7ESP_13");
+    std::vector<std::string> seen;
+    section_root().entered = [&](int frame) {
+        const auto* drill = launcher.child_as<platform::Clip>("mc_ej_esp_sin7");
+        const bool on_top = drill && launcher.children().back().get() == drill;
+        seen.push_back(std::to_string(frame) + ": launcher " + std::to_string(launcher.current_frame()) +
+                       (drill ? ", drill " + std::to_string(drill->current_frame()) : ", no drill") +
+                       (on_top ? " on top" : ""));
+    };
+    click("CLIPNOTASEJER7ESP_13/btn_notas_jalar");
+    click("mc_ej_esp_sin7/btn_play_ej_esp_1");
+    click("mc_ej_esp_sin7/btn_cerrar_ej");
+    EXPECT_EQ(seen, (std::vector<std::string>{"10: launcher 1, drill 1 on top", "16: launcher 5, drill 2 on top"}));
+    EXPECT_EQ(launcher.current_frame(), 1);
+    EXPECT_FALSE(exists("mc_ej_esp_sin7"));
 }
 
 TEST_F(DrillLauncher, ClosingFromTheWinScreenRunsTheSameSteps) {
