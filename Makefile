@@ -1,5 +1,6 @@
 # make run   - build (release) and start the course
-# make test  - debug build with AddressSanitizer and UndefinedBehaviorSanitizer, then ctest
+# make test  - debug build with AddressSanitizer and UndefinedBehaviorSanitizer, then ctest,
+#              then a short run of the package-file fuzzer (TEST_FUZZ_SECONDS, default 30)
 # make bench - the benchmarks
 # make fuzz  - a bounded run of the package-file fuzzer (clang; FUZZ_SECONDS, default 60)
 # make monkey - the long monkey run and the thousand-cycle memory growth check
@@ -24,6 +25,7 @@ test:
 	cmake -S . -B $(DEBUG_DIR) -DCMAKE_BUILD_TYPE=Debug -DPIANO_SANITIZE=ON
 	cmake --build $(DEBUG_DIR) -j $(JOBS)
 	ctest --test-dir $(DEBUG_DIR) --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(TEST_FUZZ_SECONDS)
 
 # Google Benchmark figures of the course (release build).
 bench: deps
@@ -33,6 +35,7 @@ bench: deps
 
 # The package-file reader under libFuzzer (clang build in build/fuzz), for FUZZ_SECONDS.
 FUZZ_SECONDS ?= 60
+TEST_FUZZ_SECONDS ?= 30
 fuzz:
 	@scripts/deps --fuzz
 	@scripts/fuzz $(FUZZ_SECONDS)
