@@ -12,6 +12,20 @@
 
 namespace shell {
 
+namespace {
+
+// Runs one answer of the consent step. An error the service raises in it ends that answer
+// alone, as at frame 1: nothing is reported, and the next answer runs its handler in full.
+template <class Answer>
+void ending_quietly_on_an_error(Answer&& answer) {
+    try {
+        answer();
+    } catch (const std::exception&) {
+    }
+}
+
+}  // namespace
+
 Launcher::Launcher(platform::Context& context) : Clip(kClassName, 5), context_(context) {
     box = {0, 0, 1280, 800};
     look.fill = colours::background;
@@ -44,8 +58,9 @@ void Launcher::set_up_adverts_and_request_consent() {
         if (auto first = context_.consent->consent_information()) first->request_update(params);  // 4
         consentInformation = context_.consent->consent_information();  // 5
         if (!consentInformation) return;
-        consentInformation->on_update_success("Launcher.updateSuccessHandler", weak_from_this(),
-                                              [this] { updateSuccessHandler(); });  // 6
+        consentInformation->on_update_success(
+            "Launcher.updateSuccessHandler", weak_from_this(),
+            [this] { ending_quietly_on_an_error([this] { updateSuccessHandler(); }); });  // 6
         consentInformation->on_update_failure(
             "Launcher.updateFailureHandler", weak_from_this(),
             [this](const platform::ConsentError& error) { updateFailureHandler(error); });  // 7
@@ -58,8 +73,9 @@ void Launcher::set_up_adverts_and_request_consent() {
 void Launcher::updateSuccessHandler() {
     context_.trace.line("updateSuccessHandler");
     if (consentInformation->consent_form_available()) {
-        context_.consent->on_form_load_success("Launcher.loadFormSuccessHandler", weak_from_this(),
-                                               [this] { loadFormSuccessHandler(); });
+        context_.consent->on_form_load_success(
+            "Launcher.loadFormSuccessHandler", weak_from_this(),
+            [this] { ending_quietly_on_an_error([this] { loadFormSuccessHandler(); }); });
         context_.consent->on_form_load_failure(
             "Launcher.loadFormFailureHandler", weak_from_this(),
             [this](const platform::ConsentError& error) { loadFormFailureHandler(error); });
@@ -77,7 +93,8 @@ void Launcher::updateFailureHandler(const platform::ConsentError& error) {
 void Launcher::loadFormSuccessHandler() {
     auto information = context_.consent->consent_information();
     if (information && information->consent_status() == platform::ConsentStatus::required) {
-        context_.consent->on_form_dismissed("Launcher.dismissHandler", weak_from_this(), [this] { dismissHandler(); });
+        context_.consent->on_form_dismissed("Launcher.dismissHandler", weak_from_this(),
+                                            [this] { ending_quietly_on_an_error([this] { dismissHandler(); }); });
         context_.consent->show_form();
     } else {
         checkConsentAndShowAd();

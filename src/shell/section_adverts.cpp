@@ -21,6 +21,19 @@ const platform::Settings& settings_of(const platform::Context& context) {
     return context.settings ? *context.settings : defaults;
 }
 
+// Runs one advert step. An error the service raises in it ends that step alone: its text is
+// traced as one line and the caller goes on, so no error crosses the root's frame script.
+template <class Step>
+void going_on_after_an_error(platform::DebugTrace& trace, Step&& step) {
+    try {
+        step();
+    } catch (const std::exception& error) {
+        trace.line(error.what());
+    } catch (...) {
+        trace.line("unknown error");
+    }
+}
+
 }  // namespace
 
 SectionAdverts::SectionAdverts(platform::Context& context, platform::DisplayObject& root)
@@ -31,26 +44,31 @@ std::string SectionAdverts::key(const char* listener) const { return listener + 
 platform::ListenerOwner SectionAdverts::owner() const { return root_.weak_from_this(); }
 
 void SectionAdverts::set_up() {
+    platform::DebugTrace& trace = context_.trace;
     // 1.
     ACCOUNT_ID = settings_of(context_).app_id;
     // 2.
-    check_platform_services();
+    going_on_after_an_error(trace, [&] { check_platform_services(); });
     // Steps 3 to 8 talk to the advertising service; a platform without one skips them.
     platform::AdService* ads = context_.ads;
     if (!ads) return;
     // 3.
-    ads->on_advertising_id(key("advertisingIdHandler"), owner(),
-                           [this](const platform::AdvertisingId& id) { advertisingIdHandler(id); });
+    going_on_after_an_error(trace, [&] {
+        ads->on_advertising_id(key("advertisingIdHandler"), owner(),
+                               [this](const platform::AdvertisingId& id) { advertisingIdHandler(id); });
+    });
     // 4.
-    ads->request_advertising_id();
+    going_on_after_an_error(trace, [&] { ads->request_advertising_id(); });
     // 5.
-    ads->request_advertising_id(owner(), [this](const platform::AdvertisingId& id) { trace_identifier(id); });
+    going_on_after_an_error(trace, [&] {
+        ads->request_advertising_id(owner(), [this](const platform::AdvertisingId& id) { trace_identifier(id); });
+    });
     // 6.
     guarded_block(*ads);
     // 7.
-    arm_banner_listeners_and_show();
+    going_on_after_an_error(trace, [&] { arm_banner_listeners_and_show(); });
     // 8.
-    create_interstitial(*ads);
+    going_on_after_an_error(trace, [&] { create_interstitial(*ads); });
 }
 
 void SectionAdverts::check_platform_services() {
@@ -66,7 +84,7 @@ void SectionAdverts::check_platform_services() {
 }
 
 void SectionAdverts::guarded_block(platform::AdService& ads) {
-    try {
+    going_on_after_an_error(context_.trace, [&] {
         context_.trace.line(std::string("Adverts Supported:       ") + platform::to_text(ads.supported()));
         context_.trace.line("Adverts Version:         " + ads.version());
         if (!ads.supported() || !ads.network_supported(platform::AdNetwork::admob)) return;
@@ -79,11 +97,7 @@ void SectionAdverts::guarded_block(platform::AdService& ads) {
         banner->set_placement(platform::HorizontalAlign::centre, platform::VerticalAlign::top);
         banner->load(platform::AdRequest{});
         banner->show();
-    } catch (const std::exception& error) {
-        context_.trace.line(error.what());
-    } catch (...) {
-        context_.trace.line("unknown error");
-    }
+    });
 }
 
 void SectionAdverts::arm_banner_listeners_and_show() {
@@ -106,11 +120,15 @@ void SectionAdverts::create_interstitial(platform::AdService& ads) {
 }
 
 void SectionAdverts::request_fresh_interstitial() {
-    if (interstitial) interstitial->load(platform::AdRequest{});
+    going_on_after_an_error(context_.trace, [&] {
+        if (interstitial) interstitial->load(platform::AdRequest{});
+    });
 }
 
 void SectionAdverts::show_interstitial_if_loaded() {
-    if (interstitial && interstitial->loaded()) interstitial->show();
+    going_on_after_an_error(context_.trace, [&] {
+        if (interstitial && interstitial->loaded()) interstitial->show();
+    });
 }
 
 void SectionAdverts::trace_identifier(const platform::AdvertisingId& id) {

@@ -5,7 +5,8 @@
 // has loaded by then. The set-up does not ask the consent service and never waits.
 //
 // Everything but the adverts themselves (and the platform's dialog for a services error the
-// learner can repair) goes to the debug trace.
+// learner can repair) goes to the debug trace. An error a service raises in any step ends
+// that step alone, traced as one line: the root's frame scripts always run to their end.
 
 #include <cstdint>
 #include <memory>

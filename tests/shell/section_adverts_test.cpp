@@ -272,3 +272,55 @@ TEST_F(AdvertsTest, ARootMadeAgainOnALaterVisitHearsTheIdentifierItself) {
 }
 
 }  // namespace
+
+namespace {
+
+// A service that raises an error outside the guarded block of the set-up, or at frame 10 or
+// 16, ends only the advert step it raised in: its text is traced and the root's own steps go
+// on, so the root still rests at its cover with its section button armed and walks its
+// page frames as always.
+TEST(AdvertsRaising, AnErrorOutsideTheGuardedBlockEndsOnlyItsStep) {
+    struct Case {
+        const char* operation;  // "services check" raises in the platform-services check
+        bool interstitial_held;
+    };
+    for (const Case c : {Case{"services check", true}, {"arm id listener", true}, {"request id", true},
+                         {"request id with callback", true}, {"banner show", true}, {"create interstitial", false},
+                         {"interstitial load", true}, {"interstitial loaded", true}, {"interstitial show", true}}) {
+        SCOPED_TRACE(c.operation);
+        Course course;
+        shell::register_section_classes(course.classes);
+        course.folder.write("lecciones/blues3");  // slot 18: interstitial show point
+        const std::string operation = c.operation;
+        if (operation == "services check")
+            course.services.raises = true;
+        else
+            course.ads.raise_at = operation;
+        auto root = course.put_on_stage<SectionRoot>("CLIPLECC0ESP_21");
+        ASSERT_TRUE(root);
+        EXPECT_EQ(root->current_frame(), 1);
+        EXPECT_FALSE(root->playing());
+        auto* section_button = course.find("CLIPLECC0ESP_21/btn_funk");
+        ASSERT_TRUE(section_button);
+        EXPECT_TRUE(section_button->is_armed("section_root.section_button_to_page"));
+        EXPECT_EQ(root->adverts().interstitial_held() != nullptr, c.interstitial_held);
+
+        course.click("CLIPLECC0ESP_21/btn_funk");
+        course.click("CLIPLECC0ESP_21/CLIPLECC18_39/btn_funk_jalar");
+        EXPECT_EQ(root->current_frame(), 10);
+        if (!course.ads.interstitials.empty()) course.ads.interstitials.back()->arrive();
+        course.click("CLIPLECC0ESP_21/CLIPLECC18_39/btn_remove_child");
+        EXPECT_EQ(root->current_frame(), 16);
+        auto* back = course.find("CLIPLECC0ESP_21/btn_regresar");
+        ASSERT_TRUE(back);
+        EXPECT_TRUE(back->is_armed("section_root.back_button_from_show_point"));
+        course.click("CLIPLECC0ESP_21/btn_regresar");
+        EXPECT_EQ(root->current_frame(), 20);
+
+        int traced = 0;
+        for (const auto& line : course.trace.lines) traced += line == operation + " failed";
+        EXPECT_GE(traced, 1);
+    }
+}
+
+}  // namespace

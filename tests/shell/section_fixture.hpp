@@ -13,6 +13,7 @@
 #include <memory>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -51,12 +52,18 @@ struct Listeners {
     }
 };
 
+// Raises the service's error when `operation` is the one named to fail.
+inline void raise_if(const std::string& raise_at, const std::string& operation) {
+    if (!raise_at.empty() && raise_at == operation) throw platform::AdServiceError(operation + " failed");
+}
+
 struct FakeBanner : platform::Banner {
     std::vector<std::string>& log;
     int number;
+    const std::string& raise_at;
     Listeners<> opened, closed, loaded;
     Listeners<int> error;
-    FakeBanner(std::vector<std::string>& l, int n) : log(l), number(n) {}
+    FakeBanner(std::vector<std::string>& l, int n, const std::string& r) : log(l), number(n), raise_at(r) {}
     std::string me() const { return "banner " + std::to_string(number) + " "; }
     void set_size(platform::BannerSize) override { log.push_back(me() + "adaptive size"); }
     void set_unit_id(std::string unit_id) override { log.push_back(me() + "unit " + unit_id); }
@@ -65,7 +72,10 @@ struct FakeBanner : platform::Banner {
         log.push_back(me() + (centre_top ? "placed centre top" : "placed elsewhere"));
     }
     void load(const platform::AdRequest&) override { log.push_back(me() + "load"); }
-    void show() override { log.push_back(me() + "show"); }
+    void show() override {
+        raise_if(raise_at, "banner show");
+        log.push_back(me() + "show");
+    }
     void on_loaded(std::string k, platform::ListenerOwner o, std::function<void()> r) override { loaded.arm(k, o, r); }
     void on_error(std::string k, platform::ListenerOwner o, std::function<void(int)> r) override { error.arm(k, o, r); }
     void on_opened(std::string k, platform::ListenerOwner o, std::function<void()> r) override { opened.arm(k, o, r); }
@@ -75,20 +85,26 @@ struct FakeBanner : platform::Banner {
 struct FakeInterstitial : platform::Interstitial {
     std::vector<std::string>& log;
     int number;
+    const std::string& raise_at;
     bool has_loaded = false;
     int loads = 0;
     int shows = 0;
     Listeners<> loaded_event, shown, dismissed;
     Listeners<int> error;
-    FakeInterstitial(std::vector<std::string>& l, int n) : log(l), number(n) {}
+    FakeInterstitial(std::vector<std::string>& l, int n, const std::string& r) : log(l), number(n), raise_at(r) {}
     std::string me() const { return "interstitial " + std::to_string(number) + " "; }
     void set_unit_id(std::string unit_id) override { log.push_back(me() + "unit " + unit_id); }
     void load(const platform::AdRequest&) override {
+        raise_if(raise_at, "interstitial load");
         ++loads;
         log.push_back(me() + "load");
     }
-    bool loaded() const override { return has_loaded; }
+    bool loaded() const override {
+        raise_if(raise_at, "interstitial loaded");
+        return has_loaded;
+    }
     void show() override {
+        raise_if(raise_at, "interstitial show");
         ++shows;
         log.push_back(me() + "show");
         has_loaded = false;
@@ -113,6 +129,7 @@ struct FakeAds : platform::AdService {
     bool is_supported = true;
     bool admob = true;
     std::string throw_text;  // raised by the network question when not empty
+    std::string raise_at;    // the one operation that raises an error, by the name raise_if gives it
     bool gives_interstitials = true;
     std::vector<std::shared_ptr<FakeBanner>> banners;
     std::vector<std::shared_ptr<FakeInterstitial>> interstitials;
@@ -128,23 +145,30 @@ struct FakeAds : platform::AdService {
     void set_up(platform::AdNetwork, const std::string& app_id) override { log.push_back("set up " + app_id); }
     void initialise() override { log.push_back("initialise"); }
     std::shared_ptr<platform::Banner> create_banner() override {
-        banners.push_back(std::make_shared<FakeBanner>(log, static_cast<int>(banners.size()) + 1));
+        banners.push_back(std::make_shared<FakeBanner>(log, static_cast<int>(banners.size()) + 1, raise_at));
         log.push_back("create banner " + std::to_string(banners.size()));
         return banners.back();
     }
     std::shared_ptr<platform::Interstitial> create_interstitial() override {
+        raise_if(raise_at, "create interstitial");
         if (!gives_interstitials) return nullptr;
-        interstitials.push_back(std::make_shared<FakeInterstitial>(log, static_cast<int>(interstitials.size()) + 1));
+        interstitials.push_back(
+            std::make_shared<FakeInterstitial>(log, static_cast<int>(interstitials.size()) + 1, raise_at));
         log.push_back("create interstitial " + std::to_string(interstitials.size()));
         return interstitials.back();
     }
     void on_advertising_id(std::string k, platform::ListenerOwner o,
                            std::function<void(const platform::AdvertisingId&)> r) override {
+        raise_if(raise_at, "arm id listener");
         id_listeners.arm(k, o, r);
     }
-    void request_advertising_id() override { log.push_back("request id"); }
+    void request_advertising_id() override {
+        raise_if(raise_at, "request id");
+        log.push_back("request id");
+    }
     void request_advertising_id(platform::ListenerOwner o,
                                 std::function<void(const platform::AdvertisingId&)> callback) override {
+        raise_if(raise_at, "request id with callback");
         log.push_back("request id with callback");
         id_callbacks.push_back({o, callback});
     }
@@ -168,8 +192,12 @@ struct FakeAds : platform::AdService {
 
 struct FakeServicesCheck : platform::ServicesCheck {
     int code = 0;
+    bool raises = false;  // the check itself raises an error
     std::vector<int> dialogs;
-    int availability() override { return code; }
+    int availability() override {
+        if (raises) throw std::runtime_error("services check failed");
+        return code;
+    }
     int available_code() const override { return 0; }
     bool user_repairable(int c) const override { return c == 2; }
     void show_error_dialog(int c) override { dialogs.push_back(c); }

@@ -15,6 +15,11 @@ namespace start_up_test {
 
 using Log = std::vector<std::string>;
 
+// Raises the service's error when `call` is the call named to fail.
+inline void raise_if(const std::string& raise_at, const std::string& call) {
+    if (!raise_at.empty() && raise_at == call) throw platform::AdServiceError(call + " failed");
+}
+
 inline const char* status_text(platform::ConsentStatus s) {
     switch (s) {
         case platform::ConsentStatus::obtained: return "obtained";
@@ -66,8 +71,12 @@ public:
         log_.push_back("ads set_up admob " + app_id);
         if (throw_at_set_up) throw platform::AdServiceError("set-up refused");
     }
-    void initialise() override { log_.push_back("ads initialise"); }
+    void initialise() override {
+        raise_if(raise_at, "ads initialise");
+        log_.push_back("ads initialise");
+    }
     std::shared_ptr<platform::Banner> create_banner() override {
+        raise_if(raise_at, "ads create_banner");
         banners.push_back(std::make_shared<FakeBanner>(log_, static_cast<int>(banners.size()) + 1));
         log_.push_back("ads create_banner");
         return banners.back();
@@ -80,6 +89,7 @@ public:
 
     std::vector<std::shared_ptr<FakeBanner>> banners;
     bool throw_at_set_up = false;
+    std::string raise_at;  // the one call that raises an error, named as in the log
 
 private:
     Log& log_;
@@ -121,8 +131,14 @@ public:
         log_.push_back("consent information");
         return information;
     }
-    void load_form() override { log_.push_back("consent load_form"); }
-    void show_form() override { log_.push_back("consent show_form"); }
+    void load_form() override {
+        raise_if(raise_at, "consent load_form");
+        log_.push_back("consent load_form");
+    }
+    void show_form() override {
+        raise_if(raise_at, "consent show_form");
+        log_.push_back("consent show_form");
+    }
     void on_form_load_success(std::string key, platform::ListenerOwner owner, std::function<void()> run) override {
         form_loaded.arm(std::move(key), std::move(owner), std::move(run));
     }
@@ -158,6 +174,7 @@ public:
     }
 
     std::shared_ptr<FakeConsentInformation> information;
+    std::string raise_at;  // the one call that raises an error, named as in the log
     platform::ListenerSet<> form_loaded, dismissed;
     platform::ListenerSet<const platform::ConsentError&> form_failed;
 

@@ -309,3 +309,58 @@ TEST_F(LauncherTest, AnswersAfterTheLauncherIsGoneReachNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// An error that a service raises while the launcher answers one of its events stays inside
+// that answer: nothing reaches the platform's event queue, the start button works, and the
+// next answer runs its handler in full as before.
+TEST(LauncherRaising, ServiceRaisingInAConsentAnswerEndsOnlyThatPass) {
+    struct Case {
+        const char* call;
+        bool form_available;
+        ConsentStatus status;
+    };
+    for (const Case c : {Case{"ads initialise", false, ConsentStatus::not_required},
+                         {"ads create_banner", false, ConsentStatus::obtained},
+                         {"consent load_form", true, ConsentStatus::required},
+                         {"consent show_form", true, ConsentStatus::required}}) {
+        SCOPED_TRACE(c.call);
+        StartUpCourse fresh;
+        std::ostringstream diagnostics;
+        Log calls;
+        FakeAdService fresh_ads{calls};
+        FakeConsentService fresh_consent{calls, fresh.stage};
+        platform::PackageLibrary fresh_packages{START_UP_PACKAGES_DIR, fresh.classes, diagnostics};
+        fresh.context.packages = &fresh_packages;
+        fresh.context.ads = &fresh_ads;
+        fresh.context.consent = &fresh_consent;
+        fresh_ads.raise_at = fresh_consent.raise_at = c.call;
+        fresh_consent.information->form_available = c.form_available;
+        fresh_consent.information->status = c.status;
+        auto started = std::make_shared<shell::Launcher>(fresh.context);
+        started->set_name("launcher");
+        fresh.stage.add_child(started);
+        started->start();
+
+        fresh_consent.answer_update_success();
+        if (c.form_available) fresh_consent.answer_form_loaded();
+        EXPECT_NO_THROW(fresh.stage.deliver_events());
+        EXPECT_TRUE(fresh_ads.banners.empty());
+
+        fresh.click("/launcher/button_1");
+        fresh_packages.settle();
+        EXPECT_TRUE(fresh.exists("/launcher/loader/root"));
+
+        // Once the service answers again, the next pass runs in full.
+        fresh_ads.raise_at = fresh_consent.raise_at = "";
+        fresh_consent.information->form_available = false;
+        fresh_consent.information->status = ConsentStatus::obtained;
+        fresh_consent.answer_update_success();
+        EXPECT_NO_THROW(fresh.stage.deliver_events());
+        EXPECT_EQ(fresh_ads.banners.size(), 1u);
+        fresh.stage.remove_child(started.get());
+    }
+}
+
+}  // namespace
