@@ -7,6 +7,7 @@
 #include "platform/debug_trace.hpp"
 #include "platform/package_loader.hpp"
 #include "platform/settings.hpp"
+#include "shell/settings_in_use.hpp"
 #include "shell/shell_classes.hpp"
 #include "shell/start_up_look.hpp"
 
@@ -41,7 +42,7 @@ Launcher::Launcher(platform::Context& context) : Clip(kClassName, 5), context_(c
 }
 
 void Launcher::frame_1() {
-    ACCOUNT_ID = context_.settings ? context_.settings->app_id : std::string();  // 1
+    ACCOUNT_ID = settings_in_use(context_).app_id;  // 1
     // Where the platform has no advertising service, start-up goes on without adverts.
     if (context_.ads && context_.consent) set_up_adverts_and_request_consent();  // 2-8
     stop();  // 9

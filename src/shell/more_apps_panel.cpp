@@ -7,6 +7,7 @@
 #include "platform/browser.hpp"
 #include "platform/context.hpp"
 #include "platform/settings.hpp"
+#include "shell/settings_in_use.hpp"
 #include "shell/start_up_look.hpp"
 
 namespace shell {
@@ -58,9 +59,9 @@ void MoreAppsPanel::back_clicked() { go_to_and_stop(1); }
 // Hands the address over unchanged and looks at nothing: an open that fails (or a platform
 // without a browser) leaves the panel on its page with every button armed.
 void MoreAppsPanel::store_link_clicked(int k) {
-    if (!context_.browser || !context_.settings) return;
+    if (!context_.browser) return;
     try {
-        context_.browser->open(context_.settings->store_link(k), "_blank");
+        context_.browser->open(settings_in_use(context_).store_link(k), "_blank");
     } catch (const std::exception&) {
         // Nothing is reported: the learner stays on the page.
     }

@@ -7,6 +7,7 @@
 #include "platform/display_object.hpp"
 #include "platform/services_check.hpp"
 #include "platform/settings.hpp"
+#include "shell/settings_in_use.hpp"
 
 namespace shell {
 
@@ -15,11 +16,6 @@ namespace {
 // Each section root's listeners carry a tag of their own: a root made later (the same class
 // on a new visit of its screen) arms its own listeners, never mistaken for a gone root's.
 std::uint64_t g_next_root_tag = 1;
-
-const platform::Settings& settings_of(const platform::Context& context) {
-    static const platform::Settings defaults = platform::Settings::defaults();
-    return context.settings ? *context.settings : defaults;
-}
 
 // Runs one advert step. An error the service raises in it ends that step alone: its text is
 // traced as one line and the caller goes on, so no error crosses the root's frame script.
@@ -46,7 +42,7 @@ platform::ListenerOwner SectionAdverts::owner() const { return root_.weak_from_t
 void SectionAdverts::set_up() {
     platform::DebugTrace& trace = context_.trace;
     // 1.
-    ACCOUNT_ID = settings_of(context_).app_id;
+    ACCOUNT_ID = settings_in_use(context_).app_id;
     // 2.
     going_on_after_an_error(trace, [&] { check_platform_services(); });
     // Steps 3 to 8 talk to the advertising service; a platform without one skips them.
@@ -93,7 +89,7 @@ void SectionAdverts::guarded_block(platform::AdService& ads) {
         banner = ads.create_banner();
         if (!banner) return;
         banner->set_size(platform::BannerSize::adaptive);
-        banner->set_unit_id(settings_of(context_).banner_unit_id);
+        banner->set_unit_id(settings_in_use(context_).banner_unit_id);
         banner->set_placement(platform::HorizontalAlign::centre, platform::VerticalAlign::top);
         banner->load(platform::AdRequest{});
         banner->show();
@@ -110,7 +106,7 @@ void SectionAdverts::arm_banner_listeners_and_show() {
 void SectionAdverts::create_interstitial(platform::AdService& ads) {
     interstitial = ads.create_interstitial();
     if (!interstitial) return;
-    interstitial->set_unit_id(settings_of(context_).interstitial_unit_id);
+    interstitial->set_unit_id(settings_in_use(context_).interstitial_unit_id);
     interstitial->load(platform::AdRequest{});
     interstitial->on_loaded(key("loadedHandler"), owner(), [this] { loadedHandler(); });
     interstitial->on_error(key("errorHandler"), owner(), [this](int code) { errorHandler(code); });

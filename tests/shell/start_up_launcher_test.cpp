@@ -364,3 +364,16 @@ TEST(LauncherRaising, ServiceRaisingInAConsentAnswerEndsOnlyThatPass) {
 }
 
 }  // namespace
+
+namespace {
+
+// On a platform that gives no settings, the launcher sets the service up with the built-in
+// application identifier, the same one the section roots then use.
+TEST_F(LauncherTest, WithoutSettingsSetsTheServiceUpWithTheBuiltInIdentifier) {
+    course.context.settings = nullptr;
+    start();
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front(), "ads set_up admob " + platform::Settings::defaults().app_id);
+}
+
+}  // namespace

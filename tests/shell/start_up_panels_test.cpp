@@ -115,3 +115,17 @@ TEST(MoreAppsPanel, PlatformWithoutBrowserOpensNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// On a platform that gives no settings, the more-apps panel opens the built-in store links.
+TEST(MoreAppsPanel, WithoutSettingsOpensTheBuiltInStoreLinks) {
+    PanelOnStage<shell::MoreAppsPanel> on(shell::MoreAppsPanel::kClassName);
+    on.course.context.settings = nullptr;
+    on.course.click("btn_abrir_mas");
+    on.course.click("btn_tienda_5");
+    const auto defaults = platform::Settings::defaults();
+    EXPECT_EQ(on.course.browser.opened, (std::vector<std::string>{defaults.store_link(5) + " _blank"}));
+}
+
+}  // namespace
