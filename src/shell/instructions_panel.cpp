@@ -13,7 +13,7 @@ namespace {
 constexpr std::array<const char*, 6> kInstructionLines = {
     "Elige una sección: lecciones o notas.",
     "Lecciones: L abre la lección de cada estilo, T su tarea de ritmo.",
-    "En una lección, toca la parte A o la parte B y elige el compás.",
+    "En una lección, toca la parte A o la parte C y elige el compás.",
     "En las tareas y la lectura, pulsa cada objetivo a tiempo para sumar puntos.",
     "Notas: practica los nombres de las notas hasta llegar a 100.",
     "«Cerrar» oculta lo que ves; «Regresar» vuelve a la portada de la sección.",
