@@ -47,6 +47,9 @@ const MonkeySetUp kSetUps[] = {
     {"loads_not_held", 10, [](monkey::RunOptions& r) { r.hold_loads = false; }},
 };
 
+// Test names and failure messages show a set-up by its name.
+void PrintTo(const MonkeySetUp& setup, std::ostream* out) { *out << setup.name; }
+
 class Monkey : public ::testing::TestWithParam<MonkeySetUp> {};
 
 TEST_P(Monkey, KeepsEveryInvariant) {
