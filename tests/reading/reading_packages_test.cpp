@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "reading_fixture.hpp"
 
 namespace {
@@ -87,6 +89,42 @@ TEST_F(ReadingFixture, GivenPiecesCarryTheirRecordsExactly) {
         EXPECT_EQ(piece.arming_frames.back(), g.last_frame);
         const int last_beat = g.last_frame >= 1047 ? 63 : 62;
         EXPECT_EQ(piece.arming_frames, reading::expand_arming_list(last_beat, g.eighth_pair_beats));
+    }
+}
+
+// The targets of the given pieces by name and arming frame as the loaded root arms them:
+// both halves of every eighth pair, the jump from clip_50 to clip_57 and the last target.
+TEST_F(ReadingFixture, GivenPiecesArmEachNamedTargetAtItsFrame) {
+    using Armed = std::vector<std::pair<int, int>>;  // {target number, arming frame}
+    const Armed pairs_10 = {{8, 151},  {9, 159},  {13, 215}, {14, 223}, {17, 263}, {18, 271}, {24, 359}, {25, 367},
+                            {33, 487}, {34, 495}, {37, 535}, {38, 543}, {40, 567}, {41, 575}, {42, 583}, {43, 591},
+                            {44, 599}, {46, 631}, {47, 639}, {50, 679}, {57, 695}, {58, 711}, {59, 719}, {60, 727},
+                            {61, 735}, {63, 759}, {64, 767}, {67, 807}, {68, 815}, {69, 823}, {70, 831}, {76, 919},
+                            {77, 927}, {81, 983}, {82, 991}, {85, 1031}, {86, 1039}, {87, 1047}};
+    Armed pairs_18 = pairs_10;
+    pairs_18.push_back({88, 1055});
+    const std::vector<std::pair<std::string, Armed>> cases = {
+        {"leer/piano.1", {{1, 39}, {50, 823}, {57, 839}, {69, 1031}}},
+        {"leer/piano.10", pairs_10},
+        {"leer/piano.11", {{8, 151},  {9, 159},  {17, 279}, {18, 287}, {22, 343}, {23, 351}, {27, 407}, {28, 415},
+                           {32, 471}, {33, 479}, {37, 535}, {38, 543}, {40, 567}, {41, 575}, {43, 599}, {44, 607},
+                           {48, 663}, {49, 671}, {50, 679}, {57, 695}, {59, 727}, {60, 735}, {62, 759}, {63, 767},
+                           {64, 775}, {65, 783}, {66, 791}, {67, 799}, {69, 823}, {70, 831}, {78, 951}, {79, 959},
+                           {85, 1047}}},
+        {"leer/piano.15", {{1, 39}, {50, 823}, {57, 839}, {70, 1047}}},
+        {"leer/piano.18", pairs_18},
+    };
+    for (const auto& [path, armed] : cases) {
+        SCOPED_TRACE(path);
+        if (root) root->remove_from_parent();
+        const auto& targets = load(path).rules().targets;
+        for (const auto& [number, frame] : armed) {
+            const std::string name = "clip_" + std::to_string(number);
+            const auto it = std::find_if(targets.begin(), targets.end(), [&](const auto& t) { return t.name == name; });
+            ASSERT_NE(it, targets.end()) << name;
+            EXPECT_EQ(it->arming_frame, frame) << name;
+        }
+        EXPECT_EQ(targets.back().name, "clip_" + std::to_string(armed.back().first));
     }
 }
 

@@ -158,8 +158,8 @@ TEST_F(ReadingRootTest, ANoteShowsItsNameOnceHit) {
     EXPECT_EQ(object("root/clip_2").look.label, "");
 }
 
-// One hit on every target and no miss brings a piece just above 100; one target left out
-// keeps it below.
+// One hit on every target and no miss brings a piece just above 100; one miss added, or
+// one target left out, keeps it below.
 class FullRun : public ReadingFixture, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(FullRun, OneHitPerTargetEndsAbove100AndOneLeftOutBelow) {
@@ -174,6 +174,9 @@ TEST_P(FullRun, OneHitPerTargetEndsAbove100AndOneLeftOutBelow) {
     for (std::size_t k = 0; k < piece.number_of_targets(); ++k)
         EXPECT_EQ(clip("root/" + reading::target_name(k + 1)).current_frame(), 2) << k + 1;
     EXPECT_EQ(object("root/boton").handler_count(), 0u);
+    // The same run with one miss added ends below 100: the miss area still counts at the end.
+    click("root/btn_fallo");
+    EXPECT_LT(root->score(), 100);
 
     click("root/button_132");
     play_hitting_every_target(piece.number_of_targets() / 2);

@@ -128,19 +128,33 @@ TEST_F(ReadingSlotTest, OpenShowsThePieceAndACloseWhilePausedRewindsItAndLeavesT
     EXPECT_EQ(root->current_frame(), 2);
 }
 
-TEST_F(ReadingSlotTest, BothClosesOfABassSlotSendThePageToTheSameFrame) {
+TEST_F(ReadingSlotTest, BothClosesOfABassSlotSendThePageToTheSameFrameAndEveryReOpenShowsTheSamePieceRewound) {
     for (const auto& [name, close_frame] : {std::pair{"CLIPLEERFA16_224", 15}, std::pair{"CLIPLEERFA20_228", 16}}) {
         SCOPED_TRACE(name);
         add_slot(name);
         const std::string slot = name;
         click(slot + "/btn_funk_jalar");
+        EXPECT_EQ(page->current_frame(), 10);
         library.settle();
+        const platform::Clip* loaded = &clip(slot + "/loader/root");
+        click(slot + "/loader/root/button_30");
+        tick(60);
         click(slot + "/btn_remove_child");
         EXPECT_EQ(page->current_frame(), close_frame);
         click(slot + "/btn_readd_child");
         EXPECT_EQ(page->current_frame(), 10);
+        // The same piece, never reloaded, back at its start screen at each re-open.
+        EXPECT_EQ(&clip(slot + "/loader/root"), loaded);
+        EXPECT_EQ(loaded->current_frame(), 1);
+        click(slot + "/loader/root/button_30");
+        tick(60);
         click(slot + "/btn_remove_child");
         EXPECT_EQ(page->current_frame(), close_frame);
+        click(slot + "/btn_readd_child");
+        EXPECT_EQ(page->current_frame(), 10);
+        EXPECT_EQ(&clip(slot + "/loader/root"), loaded);
+        EXPECT_EQ(loaded->current_frame(), 1);
+        EXPECT_FALSE(loaded->playing());
         EXPECT_EQ(library.pending(), 0u);
     }
 }
