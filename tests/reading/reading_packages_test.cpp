@@ -39,6 +39,11 @@ TEST_P(EveryReadingPackage, LoadsAndKeepsTheRules) {
         EXPECT_EQ((piece.arming_frames[k] - 39) % 8, 0);
     }
     EXPECT_LT(piece.arming_frames.back(), reading::ReadingRoot::end_frame);
+    // One hit on every target takes the score just above 100; one hit fewer stays below.
+    double sum = 0;
+    for (int k = 1; k < n; ++k) sum += piece.score_step;
+    EXPECT_LT(sum, 100);
+    EXPECT_GT(sum + piece.score_step, 100);
     // The root stands at its start screen with every target present, the last one by its name.
     EXPECT_EQ(root.current_frame(), 1);
     EXPECT_FALSE(root.playing());
