@@ -211,14 +211,21 @@ std::optional<Failure> Run::go(std::uint64_t events) {
 // What a front-end does between events. Held loads wait for the monkey; loads that are
 // not held are waited for here, so that a seed replays the same run whatever the worker's
 // speed.
+void Run::between_events() {
+    if (options_.hold_loads) course_->between_events();
+    else course_->settle();
+}
+
+// One event of the stream: a click (mostly followed by what comes between events), a run
+// of ticks, a release of a held load, a dismissal of what the platform shows on top, the
+// delivery of pending events, a drill played in earnest, or the release of every held load.
 void Run::one_event() {
     const double r = draw_unit();
     if (r < 0.55) {
         click_something();
         if (draw_unit() < 0.7) {
             note("between events");
-            if (options_.hold_loads) course_->between_events();
-            else course_->settle();
+            between_events();
         }
     } else if (r < 0.77) {
         tick_run();
@@ -230,8 +237,7 @@ void Run::one_event() {
     } else if (r < 0.98) {
         ++counts_.deliveries;
         note("between events");
-        if (options_.hold_loads) course_->between_events();
-        else course_->settle();
+        between_events();
     } else if (r < 0.99) {
         drill_streak();
     } else {
@@ -323,7 +329,7 @@ void Run::drill_streak() {
         if (!target) return;
         ++counts_.clicks;
         course_->stage().click(*target);
-        course_->between_events();
+        between_events();
         if (draw_unit() < 0.2) one_tick();
         if (auto broken = check()) {
             tick_failure_ = "click " + std::to_string(i + 1) + " of the streak, on " + platform::path_of(*target) +
@@ -340,8 +346,7 @@ void Run::one_tick() {
     } else {
         course_->stage().tick();
         course_->ticked();
-        if (options_.hold_loads) course_->between_events();
-        else course_->settle();
+        between_events();
     }
 }
 

@@ -78,6 +78,7 @@ public:
 
 private:
     void one_event();
+    void between_events();
     void click_something();
     void tick_run();
     void drill_streak();
