@@ -1,6 +1,6 @@
 # make run   - build (release) and start the course
-# make test  - debug build with AddressSanitizer and UndefinedBehaviorSanitizer, then ctest,
-#              then a short run of the package-file fuzzer (TEST_FUZZ_SECONDS, default 30)
+# make test  - debug build with AddressSanitizer and UndefinedBehaviorSanitizer, a short run
+#              of the package-file fuzzer (TEST_FUZZ_SECONDS, default 30), then ctest
 # make bench - the benchmarks
 # make fuzz  - a bounded run of the package-file fuzzer (clang; FUZZ_SECONDS, default 60)
 # make monkey - the long monkey run and the thousand-cycle memory growth check
@@ -24,8 +24,8 @@ test:
 	@scripts/deps --test
 	cmake -S . -B $(DEBUG_DIR) -DCMAKE_BUILD_TYPE=Debug -DPIANO_SANITIZE=ON
 	cmake --build $(DEBUG_DIR) -j $(JOBS)
-	ctest --test-dir $(DEBUG_DIR) --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(TEST_FUZZ_SECONDS)
+	ctest --test-dir $(DEBUG_DIR) --output-on-failure -j $(JOBS)
 
 # Google Benchmark figures of the course (release build).
 bench: deps
