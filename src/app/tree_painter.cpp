@@ -72,12 +72,15 @@ const TreePainter::CachedText* TreePainter::text_texture(const std::string& text
 
 void TreePainter::fill(const SDL_FRect& rect, std::uint32_t rgba) {
     const SDL_Color c = colour(rgba);
+    // Opaque fills need no blending, which spares the software renderer most of its work.
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 0xFF ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(renderer_, &rect);
 }
 
 void TreePainter::outline(const SDL_FRect& rect, std::uint32_t rgba) {
     const SDL_Color c = colour(rgba);
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 0xFF ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderDrawRectF(renderer_, &rect);
 }
