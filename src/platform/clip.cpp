@@ -96,7 +96,11 @@ void Clip::enter(int frame, bool play) {
     started_ = true;
     frame_ = std::clamp(frame, 1, total_);
     set_playing(play);
+    const int entered = frame_;
     reconcile();
+    // A child made here may have sent this clip on to another frame; that go to ran its
+    // own frame's script, and this entry ends here.
+    if (frame_ != entered) return;
     auto it = std::lower_bound(scripts_.begin(), scripts_.end(), frame_,
                                [](const auto& s, int f) { return s.first < f; });
     if (it != scripts_.end() && it->first == frame_) {

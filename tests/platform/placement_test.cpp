@@ -97,3 +97,25 @@ TEST_F(Placed, PlacedChildReAddedAfterTheHostReturnedToItsSpanStays) {
     stage.click(*middle);
     EXPECT_EQ(clip->child("middle"), middle.get());
 }
+
+TEST(Placement, AChildMadeOnEntryThatMovesItsHostLeavesThatEntryBehind) {
+    // The placed child's frame 1 script sends its host on to frame 8: that nested go to
+    // runs frame 8's script once, and the entry into frame 5 it cut short runs none.
+    std::vector<std::string> log;
+    Stage stage;
+    auto host = std::make_shared<RecordingClip>("host", 10, log, std::vector<int>{5, 8});
+    std::weak_ptr<RecordingClip> weak_host = host;
+    host->place({"mover", 5, 5, Box{}, [&log, weak_host] {
+                     std::map<int, std::function<void(RecordingClip&)>> steps{
+                         {1, [weak_host](RecordingClip&) { weak_host.lock()->go_to_and_stop(8); }}};
+                     return std::make_shared<RecordingClip>("", 1, log, std::vector<int>{1}, steps);
+                 }});
+    stage.add_child(host);
+    host->start();
+    host->stop();
+    log.clear();
+    host->go_to_and_stop(5);
+    EXPECT_EQ(log, (std::vector<std::string>{"mover:1", "host:8"}));
+    EXPECT_EQ(host->current_frame(), 8);
+    EXPECT_EQ(host->placed("mover"), nullptr);
+}
