@@ -1,5 +1,7 @@
 #include "app/headless_driver.hpp"
 
+#include <unistd.h>
+
 #include <charconv>
 #include <iostream>
 #include <sstream>
@@ -44,6 +46,8 @@ std::string quoted(const std::string& text) {
 }
 
 }  // namespace
+
+bool shows_prompt(int input_fd, int output_fd) { return ::isatty(input_fd) != 0 && ::isatty(output_fd) != 0; }
 
 std::string tree_line(const platform::DisplayObject& object) {
     std::string line = object.name() + " " + std::string(object.class_name());

@@ -37,6 +37,10 @@ private:
     bool script_ = false;
 };
 
+// Whether an interactive session shows its prompt: only with a terminal on both sides, so
+// that output going into a pipe or a file holds exactly the answers and the trace.
+bool shows_prompt(int input_fd, int output_fd);
+
 // One line of `tree`, without its indentation.
 std::string tree_line(const platform::DisplayObject& object);
 

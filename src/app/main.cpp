@@ -66,5 +66,5 @@ int main(int argc, char** argv) {
                                       options.screenshot->string(), options.frames);
     }
     if (options.script) return driver.run(script, true, false);
-    return driver.run(std::cin, false, ::isatty(STDIN_FILENO) != 0);
+    return driver.run(std::cin, false, app::shows_prompt(STDIN_FILENO, STDOUT_FILENO));
 }

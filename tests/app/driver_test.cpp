@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <pty.h>
+#include <unistd.h>
 
 #include <sstream>
 
@@ -110,4 +112,15 @@ TEST(CommandLine, ParsesOptionsAndRefusesBadOnesWithStatus2) {
         EXPECT_EQ(std::get<int>(r), 2);
         EXPECT_NE(said.find("piano-course: "), std::string::npos);
     }
+}
+
+TEST(Prompt, ShownOnlyWithATerminalOnBothSides) {
+    int terminal = -1, terminal_side = -1;
+    ASSERT_EQ(::openpty(&terminal, &terminal_side, nullptr, nullptr, nullptr), 0);
+    int pipe_ends[2];
+    ASSERT_EQ(::pipe(pipe_ends), 0);
+    EXPECT_TRUE(app::shows_prompt(terminal_side, terminal_side));
+    EXPECT_FALSE(app::shows_prompt(pipe_ends[0], terminal_side));  // commands from a pipe
+    EXPECT_FALSE(app::shows_prompt(terminal_side, pipe_ends[1]));  // answers into a pipe
+    for (int fd : {terminal, terminal_side, pipe_ends[0], pipe_ends[1]}) ::close(fd);
 }
