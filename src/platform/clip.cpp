@@ -83,10 +83,20 @@ void Clip::go_to_and_play(int frame) {
 void Clip::stop() { set_playing(false); }
 void Clip::play() { set_playing(true); }
 
+namespace {
+// Stops every clip below `object`, also those held by a button or a picture.
+void stop_clips_below(const DisplayObject& object) {
+    for (const auto& c : object.children()) {
+        if (!c->playing_in_subtree()) continue;
+        if (c->kind() == Kind::clip) static_cast<Clip&>(*c).stop_all_nested();
+        else stop_clips_below(*c);
+    }
+}
+}  // namespace
+
 void Clip::stop_all_nested() {
     set_playing(false);
-    for (const auto& c : children())
-        if (c->kind() == Kind::clip) static_cast<Clip&>(*c).stop_all_nested();
+    stop_clips_below(*this);
 }
 
 void Clip::advance() { enter(frame_ >= total_ ? 1 : frame_ + 1, true); }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/picture.hpp"
 #include "platform/stage.hpp"
 #include "recording_clip.hpp"
 
@@ -163,5 +164,17 @@ TEST(Timeline, StopAllNestedStopsEveryClipInside) {
     outer->stop_all_nested();
     EXPECT_FALSE(outer->playing() || mid->playing() || deep->playing());
     EXPECT_EQ(deep->current_frame(), 4);
+    EXPECT_EQ(outer->playing_in_subtree(), 0u);
+}
+
+TEST(Timeline, StopAllNestedReachesClipsBelowOtherObjects) {
+    std::vector<std::string> log;
+    auto outer = platform::make_started<RecordingClip>("o", 9, log, std::vector<int>{});
+    auto art = std::make_shared<platform::Picture>("art");
+    auto inside = platform::make_started<RecordingClip>("i", 9, log, std::vector<int>{});
+    art->add_child(inside);
+    outer->add_child(art);
+    outer->stop_all_nested();
+    EXPECT_FALSE(inside->playing());
     EXPECT_EQ(outer->playing_in_subtree(), 0u);
 }
