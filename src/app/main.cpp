@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -26,8 +27,10 @@ int main(int argc, char** argv) {
     }
     std::ifstream script;
     if (options.script) {
-        script.open(*options.script);
-        if (!script) {
+        // A folder opens as a stream that reads nothing; it is no script either.
+        std::error_code ec;
+        if (!std::filesystem::is_directory(*options.script, ec)) script.open(*options.script);
+        if (!script.is_open()) {
             std::cerr << "piano-course: cannot read the script " << options.script->string() << '\n';
             return 2;
         }
