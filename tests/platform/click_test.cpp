@@ -119,3 +119,16 @@ TEST(HitTest, TopmostVisibleInteractiveObjectAndPicturesPassToTheirParent) {
     over->visible = false;
     EXPECT_EQ(stage.hit_test(130, 130), under.get());
 }
+
+TEST(ServiceEvents, DeliveredFirstInFirstOutUntilTheQueueIsEmpty) {
+    Stage stage;
+    std::vector<std::string> log;
+    stage.post([&] {
+        log.push_back("a");
+        stage.post([&] { log.push_back("c"); });  // posted by an event: after those waiting
+    });
+    stage.post([&] { log.push_back("b"); });
+    EXPECT_EQ(stage.deliver_events(), 3u);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(stage.pending_events(), 0u);
+}
