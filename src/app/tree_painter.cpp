@@ -10,6 +10,8 @@ namespace app {
 namespace {
 
 constexpr std::size_t kMaxCachedTexts = 4096;
+// Below this size (px) a label is hard to read at the canvas size.
+constexpr int kSmallestEasyText = 14;
 
 SDL_Color colour(std::uint32_t rgba) {
     return SDL_Color{static_cast<Uint8>(rgba >> 24), static_cast<Uint8>(rgba >> 16), static_cast<Uint8>(rgba >> 8),
@@ -87,17 +89,49 @@ void TreePainter::outline(const SDL_FRect& rect, std::uint32_t rgba) {
 
 void TreePainter::label(const SDL_FRect& rect, const std::string& text, int size, std::uint32_t rgba, bool centred) {
     if (text.empty()) return;
+    const float room = std::max(0.0f, rect.w - 4);
     const CachedText* t = nullptr;
-    for (int s = size; s >= 9; s -= 2) {
+    int s = size;
+    for (; s >= 9; s -= 2) {
         t = text_texture(text, s, rgba);
-        if (!t || t->w <= rect.w - 4 || s <= 10) break;
+        if (!t || t->w <= room || s <= 10) break;
     }
     if (!t) return;
-    const float w = std::min(static_cast<float>(t->w), std::max(0.0f, rect.w - 4));
+    // A label that fits its width only in small print goes on two lines when its box is tall enough.
+    if ((s < kSmallestEasyText || t->w > room) && two_lines(rect, text, size, rgba, centred)) return;
+    const float w = std::min(static_cast<float>(t->w), room);
     SDL_Rect src{0, 0, static_cast<int>(w), t->h};
     SDL_FRect dst{centred ? rect.x + (rect.w - w) / 2 : rect.x + 4, rect.y + (rect.h - static_cast<float>(t->h)) / 2, w,
                   static_cast<float>(t->h)};
     SDL_RenderCopyF(renderer_, t->texture, &src, &dst);
+}
+
+bool TreePainter::two_lines(const SDL_FRect& rect, const std::string& text, int size, std::uint32_t rgba, bool centred) {
+    // Break at the space nearest the middle.
+    std::size_t cut = std::string::npos;
+    for (std::size_t i = text.find(' '); i != std::string::npos; i = text.find(' ', i + 1))
+        if (cut == std::string::npos || (i > text.size() / 2 ? i - text.size() / 2 : text.size() / 2 - i) <
+                                            (cut > text.size() / 2 ? cut - text.size() / 2 : text.size() / 2 - cut))
+            cut = i;
+    if (cut == std::string::npos) return false;
+    const std::string first = text.substr(0, cut), second = text.substr(cut + 1);
+    const float room = rect.w - 4;
+    for (int s = size; s >= kSmallestEasyText; s -= 2) {
+        const CachedText* a = text_texture(first, s, rgba);
+        const CachedText* b = a ? text_texture(second, s, rgba) : nullptr;
+        if (!a || !b) return false;  // a, just used, is the newest entry: making b never lets it go
+        const float line = static_cast<float>(std::max(a->h, b->h));
+        if (static_cast<float>(std::max(a->w, b->w)) > room || 2 * line > rect.h - 2) continue;
+        const float top = rect.y + (rect.h - 2 * line) / 2;
+        for (const CachedText* t : {a, b}) {
+            const float w = static_cast<float>(t->w);
+            SDL_FRect dst{centred ? rect.x + (rect.w - w) / 2 : rect.x + 4, t == a ? top : top + line, w,
+                          static_cast<float>(t->h)};
+            SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+        }
+        return true;
+    }
+    return false;
 }
 
 void TreePainter::paint(const platform::DisplayObject& root) {

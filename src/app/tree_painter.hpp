@@ -43,7 +43,8 @@ public:
     void fill(const SDL_FRect& rect, std::uint32_t rgba);
     void outline(const SDL_FRect& rect, std::uint32_t rgba);
     // Draws text centred in (or, with centred = false, left-aligned in) a rectangle,
-    // choosing the largest size up to `size` that fits its width.
+    // choosing the largest size up to `size` that fits its width; a text that would fit only
+    // in small print is broken onto two lines when the rectangle is tall enough.
     void label(const SDL_FRect& rect, const std::string& text, int size, std::uint32_t rgba, bool centred = true);
 
     static std::string default_font_path();
@@ -56,6 +57,7 @@ private:
     };
 
     void paint_object(const platform::DisplayObject& object, float ox, float oy);
+    bool two_lines(const SDL_FRect& rect, const std::string& text, int size, std::uint32_t rgba, bool centred);
     TTF_Font* font(int size);
     const CachedText* text_texture(const std::string& text, int size, std::uint32_t rgba);
 

@@ -57,11 +57,11 @@ AssignmentRoot::AssignmentRoot(platform::Context& context, std::shared_ptr<const
            }});
     place({"lbl_inicio", 1, 1, {40, 80, 1200, 50}, []() -> platform::ObjectPtr {
                return std::make_shared<platform::Picture>(
-                   "", "Pulsa Comenzar y haz clic en cada objetivo cuando suene su aviso", text_only);
+                   "", "Pulsa «Comenzar» y haz clic en cada objetivo cuando suene su aviso", text_only);
            }});
     place({"lbl_en_curso", 2, last, {40, 80, 1200, 50}, []() -> platform::ObjectPtr {
                return std::make_shared<platform::Picture>(
-                   "", "Haz clic en cada objetivo cuando suene; \"Volver al inicio\" pone los puntos a 0", text_only);
+                   "", "Haz clic en cada objetivo cuando suene; «Volver al inicio» pone los puntos a 0", text_only);
            }});
 }
 

@@ -100,7 +100,9 @@ void LessonRoot::place_part(const PartDescription& part, char letter, double but
     const std::string name = letter == 'a' ? "Parte A" : "Parte C";
     const auto& starts = part.measure_starts;
     const std::size_t count = starts.size();
-    place(picture("lbl_parte_" + std::string(1, letter), 1, last, {40, buttons_y - 40, 600, 36},
+    // The heading spans the part's row of buttons, so it reads centred over them.
+    const double row_w = 100.0 * static_cast<double>(count) - 10;
+    place(picture("lbl_parte_" + std::string(1, letter), 1, last, {40, buttons_y - 40, row_w, 36},
                   name + ": compases", text_only));
     for (std::size_t k = 1; k <= count; ++k) {
         place({measure_button_name(letter, k), 1, last, {40 + 100.0 * static_cast<double>(k - 1), buttons_y, 90, 60},

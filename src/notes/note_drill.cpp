@@ -81,7 +81,7 @@ void NoteDrill::lay_out() {
                return field;
            }});
 
-    place(picture("clave_de_sol", 2, L, {look::kStaffLeft, 58, 240, 30}, "Clave de sol"));
+    place(picture("clave_de_sol", 2, L, {look::kStaffLeft, 54, 240, 40}, "Clave de sol"));
     for (int line = 0; line < 5; ++line)
         place(picture("linea_" + std::to_string(line + 1), 2, L,
                       {look::kStaffLeft, look::staff_line_y(line) - 1, look::kStaffWidth, 2}, "", look::kStaffLine));
@@ -121,7 +121,12 @@ void NoteDrill::lay_out() {
     place(picture("ganaste", W, W, {340, 200, 600, 90}, "¡Ganaste!", look::kSuccess));
     place(picture("ganaste_texto", W, W, {340, 310, 600, 50}, "Has llegado a 100 puntos."));
 
-    place_button("btn_cerrar_ej", 1, W, look::kCloseBox, "Cerrar");
+    // Drawn in the accent colour like the close buttons of the content slots.
+    place({"btn_cerrar_ej", 1, W, look::kCloseBox, [] {
+               auto close = std::make_shared<platform::Button>("btn_cerrar_ej", "Cerrar");
+               close->look.fill = look::kAccent;
+               return close;
+           }});
 }
 
 void NoteDrill::lay_out_note_frame(const NoteFrame& nf) {

@@ -1,5 +1,6 @@
 #include "reading/reading_root.hpp"
 
+#include "platform/button.hpp"
 #include "platform/picture.hpp"
 #include "reading/note_target.hpp"
 #include "reading/pause_control.hpp"
@@ -22,6 +23,7 @@ constexpr double note_w = 26, note_h = 11;  // a head fits between two lines
 constexpr std::uint32_t staff_ink = 0xFFFFFFFF;
 constexpr std::uint32_t accent = 0xF2B134FF;
 constexpr std::uint32_t panel = 0x2B3048FF;
+constexpr std::uint32_t background = 0x1E2233FF;
 
 struct GridPlace {
     int staff = 0;
@@ -158,8 +160,13 @@ ReadingRoot::ReadingRoot(platform::Context& context, std::shared_ptr<const Readi
     const int last = total_frames();
     const std::string title = std::string(piece_->clef == Clef::treble ? "Lectura en clave de sol " : "Lectura en clave de fa ") +
                               std::to_string(piece_->number);
-    // A button of the piece's content that nothing arms: it carries the piece's title.
-    place_button("boton", 1, last, {710, 10, 240, 40}, title);
+    // A button of the piece's content that nothing arms: it carries the piece's title, drawn
+    // on the page's own colour so that it reads as a title rather than as a control.
+    place({"boton", 1, last, {710, 10, 240, 40}, [title] {
+               auto button = std::make_shared<platform::Button>("boton", title);
+               button->look.fill = background;
+               return button;
+           }});
     place_clip<PauseControl>(PauseControl::class_id, 1, last, {410, 10, 290, 40});
     place({"puntos", 1, last, {960, 10, 100, 40}, [] { return std::make_shared<platform::Picture>("", "Puntos"); }});
 }

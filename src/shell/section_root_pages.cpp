@@ -29,10 +29,10 @@ SectionRootParameters lessons_section_root() {
     root.section_button_box = lessons_button_box;
     root.section_button_label = "Lecciones y tareas";
     root.page_captions.push_back({title_box, root.section_button_label});
-    // Each style's row is named under its buttons: L<k> opens lesson k, T<k> assignment k.
+    // Each style's row is named under its first buttons: L<k> opens lesson k, T<k> assignment k.
     constexpr std::array<const char*, 6> style_names{"Rock", "Blues", "Funk", "Latin", "Jazz", "Fusión"};
     for (int row = 0; row < 6; ++row)
-        root.page_captions.push_back({{20, lessons_page::row_y(row) + 44, 600, 24},
+        root.page_captions.push_back({{20, lessons_page::row_y(row) + 44, 250, 34},
                                       std::string(style_names[static_cast<std::size_t>(row)]) +
                                           ": L lección, T tarea"});
     for (int n = first_style_slot; n <= last_style_slot; ++n) root.page_classes.push_back(lesson_slot(n)->class_name);
