@@ -1,6 +1,8 @@
 #include "app/command_line.hpp"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cstdint>
 #include <iostream>
 #include <vector>
 
@@ -86,7 +88,19 @@ Exit status
 void add_options(CLI::App& cli, Options& options, std::vector<std::pair<std::string, std::string>>& simulated) {
     cli.add_flag("--headless", options.headless, "run the headless driver instead of the window");
     cli.add_option("--script", options.script, "read the driver's commands from FILE")->type_name("FILE");
-    cli.add_option("--seed", options.seed, "seed of the random numbers (default: a fresh seed each run)")
+    // Read here rather than by the library, which takes "-1" or a number too large for a
+    // seed without a word.
+    cli.add_option_function<std::string>(
+           "--seed",
+           [&options](const std::string& text) {
+               std::uint64_t seed = 0;
+               const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
+               if (text.empty() || ec != std::errc{} || end != text.data() + text.size())
+                   throw CLI::ValidationError("--seed", "\"" + text + "\" is not a whole number from 0 to " +
+                                                            std::to_string(UINT64_MAX));
+               options.seed = seed;
+           },
+           "seed of the random numbers (default: a fresh seed each run)")
         ->type_name("N");
     cli.add_option("--packages", options.packages, "the folder of the package files")->type_name("DIR");
     cli.add_option("--settings", options.settings, "the settings file")->type_name("FILE");

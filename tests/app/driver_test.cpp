@@ -124,3 +124,20 @@ TEST(Prompt, ShownOnlyWithATerminalOnBothSides) {
     EXPECT_FALSE(app::shows_prompt(terminal_side, pipe_ends[1]));  // answers into a pipe
     for (int fd : {terminal, terminal_side, pipe_ends[0], pipe_ends[1]}) ::close(fd);
 }
+
+TEST(CommandLine, ASeedMustBeAWholeNumberThatFits) {
+    const char* fits[] = {"piano-course", "--seed", "18446744073709551615"};
+    auto parsed = app::parse_command_line(3, fits);
+    ASSERT_TRUE(std::holds_alternative<app::Options>(parsed));
+    EXPECT_EQ(std::get<app::Options>(parsed).seed, 18446744073709551615u);
+    for (const char* seed : {"-1", "18446744073709551616", "99999999999999999999", "1.5", "+"}) {
+        SCOPED_TRACE(seed);
+        const char* bad[] = {"piano-course", "--seed", seed};
+        testing::internal::CaptureStderr();
+        auto r = app::parse_command_line(3, bad);
+        const auto said = testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(std::holds_alternative<int>(r));
+        EXPECT_EQ(std::get<int>(r), 2);
+        EXPECT_NE(said.find("--seed"), std::string::npos) << said;
+    }
+}
