@@ -5,6 +5,7 @@
 #include "notes/drill_look.hpp"
 #include "notes/next_note_draw.hpp"
 #include "platform/button.hpp"
+#include "platform/picture.hpp"
 
 namespace notes {
 
@@ -17,6 +18,10 @@ ErrorClip::ErrorClip(const ErrorClipClass& of_class, platform::Context& context)
                look::draw_keys(*button);
                return button;
            }});
+    // From the wrong key to the draw of the next note, a red notice beside the note's name
+    // (above the keyboard) says the key was wrong.
+    place({"aviso_error", 5, 9, {635, -50, 200, 40},
+           [] { return std::make_shared<platform::Picture>("aviso_error", "Tecla equivocada", look::kError); }});
     script(1, [this] { frame_1(); });
     script(10, [this] { frame_10(); });
 }

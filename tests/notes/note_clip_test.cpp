@@ -151,4 +151,20 @@ TEST_F(NoteClips, TwoClicksOnAnErrorClipThreeFramesApartDrawOnceFiveFramesAfterT
     EXPECT_FALSE(error->playing());
 }
 
+TEST_F(NoteClips, AnErrorClipSaysTheKeyWasWrongUntilItsDraw) {
+    auto error = std::make_shared<notes::ErrorClip>(notes::kErrorClipClasses[1], context);
+    drill->add_child(error);
+    error->start();
+    EXPECT_EQ(error->child("aviso_error"), nullptr);
+    random.push(0.0);
+    click("drill/CLIPERROR_392/btn_play");
+    ASSERT_NE(error->child("aviso_error"), nullptr);
+    EXPECT_EQ(error->child("aviso_error")->look.label, "Tecla equivocada");
+    ticks(4);
+    EXPECT_NE(error->child("aviso_error"), nullptr);
+    ticks(1);
+    EXPECT_EQ(drill->entered, std::vector<int>{2});
+    EXPECT_EQ(error->child("aviso_error"), nullptr);
+}
+
 }  // namespace
