@@ -138,7 +138,8 @@ void NoteDrill::lay_out_note_frame(const NoteFrame& nf) {
     const int note = nf.note;
 
     place(picture("nota_en_pentagrama", f, f, head, "", look::kAccent));
-    if (name.sharp) place(picture("sostenido", f, f, look::sharp_sign_box(nf.note), "♯"));
+    // The sign as the chart writes it: the font's own sharp sign is too small to read here.
+    if (name.sharp) place(picture("sostenido", f, f, look::sharp_sign_box(nf.note), "#"));
     place(picture("nombre_nota", f, f, {look::kStaffLeft, 244, look::kStaffWidth, 48},
                   std::string(name.spanish) + " (" + std::string(name.letters) + ")"));
     place({nf.clip_name, f, f, {head.x, head.y, 0, 0},
