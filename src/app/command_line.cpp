@@ -85,20 +85,25 @@ Exit status
   0 done; 1 a script command failed; 2 a bad command line, settings file or script file.
 )";
 
+// A whole number from 0 to `most`, or a command-line error naming the option.
+template <class T>
+T whole_number(const char* option, const std::string& text, T most, const char* what) {
+    T value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc{} || end != text.data() + text.size() || value < 0 || value > most)
+        throw CLI::ValidationError(option, "\"" + text + "\" is not " + what + " from 0 to " + std::to_string(most));
+    return value;
+}
+
 void add_options(CLI::App& cli, Options& options, std::vector<std::pair<std::string, std::string>>& simulated) {
     cli.add_flag("--headless", options.headless, "run the headless driver instead of the window");
     cli.add_option("--script", options.script, "read the driver's commands from FILE")->type_name("FILE");
-    // Read here rather than by the library, which takes "-1" or a number too large for a
-    // seed without a word.
+    // Numbers are read here rather than by the library, which takes "-1" or a number too
+    // large for its type without a word.
     cli.add_option_function<std::string>(
            "--seed",
            [&options](const std::string& text) {
-               std::uint64_t seed = 0;
-               const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
-               if (text.empty() || ec != std::errc{} || end != text.data() + text.size())
-                   throw CLI::ValidationError("--seed", "\"" + text + "\" is not a whole number from 0 to " +
-                                                            std::to_string(UINT64_MAX));
-               options.seed = seed;
+               options.seed = whole_number<std::uint64_t>("--seed", text, UINT64_MAX, "a whole number");
            },
            "seed of the random numbers (default: a fresh seed each run)")
         ->type_name("N");
@@ -107,9 +112,14 @@ void add_options(CLI::App& cli, Options& options, std::vector<std::pair<std::str
     cli.add_option("--screenshot", options.screenshot,
                    "run the script headless, then draw the screen to a PNG file (no display needed)")
         ->type_name("FILE");
-    cli.add_option("--frames", options.frames, "with --screenshot: frames to run after the script (default 0)")
-        ->type_name("N")
-        ->check(CLI::NonNegativeNumber);
+    cli.add_option_function<std::string>(
+           "--frames",
+           [&options](const std::string& text) {
+               // As many as the driver's `tick` command takes at once.
+               options.frames = whole_number<long>("--frames", text, 1'000'000, "a number of frames");
+           },
+           "with --screenshot: frames to run after the script (default 0)")
+        ->type_name("N");
     auto* group = cli.add_option_group("Simulator", "how the simulated platform services answer");
     for (const auto& row : kSimulatorOptions) {
         const std::string name = row[0];

@@ -141,3 +141,22 @@ TEST(CommandLine, ASeedMustBeAWholeNumberThatFits) {
         EXPECT_NE(said.find("--seed"), std::string::npos) << said;
     }
 }
+
+TEST(CommandLine, FramesAfterAScreenshotScriptAreCountedAsTheTickCommandCountsThem) {
+    const char* most[] = {"piano-course", "--frames", "1000000"};
+    auto parsed = app::parse_command_line(3, most);
+    ASSERT_TRUE(std::holds_alternative<app::Options>(parsed));
+    EXPECT_EQ(std::get<app::Options>(parsed).frames, 1000000);
+    for (const char* frames : {"-1", "1000001", "99999999999999999999", "1.5"}) {
+        SCOPED_TRACE(frames);
+        const char* bad[] = {"piano-course", "--frames", frames};
+        testing::internal::CaptureStderr();
+        auto r = app::parse_command_line(3, bad);
+        const auto said = testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(std::holds_alternative<int>(r));
+        EXPECT_EQ(std::get<int>(r), 2);
+        EXPECT_NE(said.find("--frames: \"" + std::string(frames) + "\" is not a number of frames from 0 to 1000000"),
+                  std::string::npos)
+            << said;
+    }
+}
