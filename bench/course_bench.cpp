@@ -12,20 +12,13 @@
 #include "assignments/score_text.hpp"
 #include "platform/object_path.hpp"
 #include "shell/content_slot.hpp"
+#include "support/recorded_course.hpp"
 
-#ifndef PIANO_SOURCE_PACKAGES_DIR
-#define PIANO_SOURCE_PACKAGES_DIR "packages"
-#endif
 
 namespace {
 
 std::unique_ptr<app::CourseServices> make_course() {
-    app::ServiceParts parts;
-    parts.packages_dir = PIANO_SOURCE_PACKAGES_DIR;
-    parts.seed = 1;
-    parts.mixer = std::make_unique<platform::RecordingMixer>();
-    parts.trace = std::make_unique<platform::ListTrace>();
-    auto course = std::make_unique<app::CourseServices>(std::move(parts));
+    auto course = std::make_unique<app::CourseServices>(test_support::recorded_parts(1).parts);
     if (!course->start()) throw std::runtime_error("the course has no launcher");
     return course;
 }

@@ -8,10 +8,8 @@
 #include "app/service_overlay.hpp"
 #include "app/tree_painter.hpp"
 #include "platform/object_path.hpp"
+#include "support/recorded_course.hpp"
 
-#ifndef PIANO_SOURCE_PACKAGES_DIR
-#define PIANO_SOURCE_PACKAGES_DIR "packages"
-#endif
 
 namespace {
 
@@ -23,12 +21,7 @@ void click(app::CourseServices& course, const char* path) {
 }
 
 void PaintSectionPage(benchmark::State& state, const char* section_root, const char* section_button) {
-    app::ServiceParts parts;
-    parts.packages_dir = PIANO_SOURCE_PACKAGES_DIR;
-    parts.seed = 1;
-    parts.mixer = std::make_unique<platform::RecordingMixer>();
-    parts.trace = std::make_unique<platform::ListTrace>();
-    app::CourseServices course(std::move(parts));
+    app::CourseServices course(test_support::recorded_parts(1).parts);
     course.start();
     click(course, "/launcher/button_1");
     click(course, "btn_esp");

@@ -9,14 +9,15 @@
 
 #include "platform/button.hpp"
 #include "platform/clip.hpp"
-#include "platform/picture.hpp"
+#include "shell/palette.hpp"
+#include "shell/start_up_look.hpp"
 
 namespace shell::section_look {
 
-constexpr std::uint32_t background = 0x1E2233FF;
-constexpr std::uint32_t panel = 0x2B3048FF;
-constexpr std::uint32_t button = 0x3C6FD8FF;
-constexpr std::uint32_t accent = 0xF2B134FF;
+using colours::accent;
+using colours::background;
+using colours::button;
+using colours::panel;
 
 // A placement row for a labelled button drawn on a fill.
 inline platform::PlacedChild button_row(std::string name, int first, int last, platform::Box box, std::string label,
@@ -31,9 +32,7 @@ inline platform::PlacedChild button_row(std::string name, int first, int last, p
 // A placement row for a picture: drawn, never clicked (a click on it reaches its parent).
 inline platform::PlacedChild picture_row(std::string name, int first, int last, platform::Box box, std::string label,
                                          std::uint32_t fill) {
-    return {std::move(name), first, last, box, [label = std::move(label), fill]() -> platform::ObjectPtr {
-                return std::make_shared<platform::Picture>("", label, fill);
-            }};
+    return placed_picture(std::move(name), first, last, box, std::move(label), fill);
 }
 
 }  // namespace shell::section_look

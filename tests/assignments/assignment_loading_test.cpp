@@ -34,7 +34,7 @@ struct Course {
     platform::SeededRandom random;
     platform::ClassRegistry classes;
     std::ostringstream diagnostics;
-    platform::PackageLibrary library{PIANO_PACKAGES_DIR, classes, diagnostics};
+    platform::PackageLibrary library{PIANO_SOURCE_PACKAGES_DIR, classes, diagnostics};
     platform::Stage stage;
     platform::Context context{stage, classes, mixer, trace, random, &library};
 };

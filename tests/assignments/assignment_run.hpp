@@ -20,16 +20,17 @@
 #include "platform/sound_mixer.hpp"
 #include "platform/stage.hpp"
 #include "platform/text_field.hpp"
+#include "support/recording_platform.hpp"
 
 namespace assignments_test {
 
 inline nlohmann::json package_file(const std::string& path) {
-    std::ifstream in(std::string(PIANO_PACKAGES_DIR) + "/" + path + ".json");
+    std::ifstream in(std::string(PIANO_SOURCE_PACKAGES_DIR) + "/" + path + ".json");
     if (!in) throw std::runtime_error("no package file " + path);
     return nlohmann::json::parse(in);
 }
 
-class AssignmentRun {
+class AssignmentRun : public test_support::RecordingPlatform<> {
 public:
     explicit AssignmentRun(const std::string& path) {
         assignments::register_classes(classes);
@@ -87,12 +88,6 @@ public:
         stage.add_child(loader);
     }
 
-    platform::RecordingMixer mixer;
-    platform::ListTrace trace;
-    platform::SeededRandom random;
-    platform::ClassRegistry classes;
-    platform::Stage stage;
-    platform::Context context{stage, classes, mixer, trace, random};
     std::shared_ptr<platform::Clip> loader = std::make_shared<platform::Clip>("Loader", 1);
     std::shared_ptr<assignments::AssignmentRoot> root;
 };

@@ -40,7 +40,7 @@ struct LessonLoading : ::testing::Test {
 };
 
 TEST_F(LessonLoading, LoadedLessonIdlesAtFrameOne) {
-    open(PIANO_PACKAGES_DIR, "lecciones/blues1");
+    open(PIANO_SOURCE_PACKAGES_DIR, "lecciones/blues1");
     auto* root = dynamic_cast<lessons::LessonRoot*>(loader->root());
     ASSERT_NE(root, nullptr) << diagnostics.str();
     EXPECT_EQ(root->name(), "root");

@@ -26,7 +26,7 @@ std::vector<std::string> all_lesson_paths() {
 
 TEST(LessonPackages, TheFolderHoldsExactlyTheSeventyLessons) {
     std::set<std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(PIANO_PACKAGES_DIR) + "/lecciones"))
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(PIANO_SOURCE_PACKAGES_DIR) + "/lecciones"))
         files.insert("lecciones/" + entry.path().stem().string() + entry.path().extension().string());
     std::set<std::string> expected;
     for (const auto& path : all_lesson_paths()) expected.insert(path + ".json");

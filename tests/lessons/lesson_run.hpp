@@ -23,11 +23,12 @@
 #include "platform/sound_mixer.hpp"
 #include "platform/stage.hpp"
 #include "platform/text_field.hpp"
+#include "support/recording_platform.hpp"
 
 namespace lessons_test {
 
 inline nlohmann::json package_file(const std::string& path) {
-    std::ifstream in(std::string(PIANO_PACKAGES_DIR) + "/" + path + ".json");
+    std::ifstream in(std::string(PIANO_SOURCE_PACKAGES_DIR) + "/" + path + ".json");
     if (!in) throw std::runtime_error("no package file " + path);
     return nlohmann::json::parse(in);
 }
@@ -57,7 +58,7 @@ struct PackageDocument {
     const nlohmann::json& file;
 };
 
-class LessonRun {
+class LessonRun : public test_support::RecordingPlatform<OwnerMixer> {
 public:
     // The lesson of a package file.
     explicit LessonRun(const std::string& path) : LessonRun(PackageDocument{package_file(path)}) {}
@@ -128,12 +129,6 @@ public:
     }
     void reopen() { stage.add_child(loader); }
 
-    platform::Stage stage;
-    platform::ClassRegistry classes;
-    OwnerMixer mixer;
-    platform::ListTrace trace;
-    platform::SeededRandom random;
-    platform::Context context{stage, classes, mixer, trace, random};
     std::shared_ptr<platform::Clip> loader = std::make_shared<platform::Clip>("PackageLoader", 1);
     std::shared_ptr<lessons::LessonRoot> root;
 

@@ -27,7 +27,7 @@ const std::vector<ChartFile> kCharts = {
 };
 
 nlohmann::json read_package(const std::string& path) {
-    std::ifstream in(std::string(PIANO_PACKAGES_DIR) + "/" + path + ".json");
+    std::ifstream in(std::string(PIANO_SOURCE_PACKAGES_DIR) + "/" + path + ".json");
     if (!in) throw std::runtime_error("cannot open " + path);
     return nlohmann::json::parse(in);
 }
@@ -86,7 +86,7 @@ TEST(ChartPackages, EveryChartPathLoadsThroughAPackageLoader) {
     platform::ClassRegistry classes;
     notes::register_classes(classes);
     std::ostringstream diagnostics;
-    platform::PackageLibrary library(PIANO_PACKAGES_DIR, classes, diagnostics);
+    platform::PackageLibrary library(PIANO_SOURCE_PACKAGES_DIR, classes, diagnostics);
     platform::Stage stage;
     platform::RecordingMixer mixer;
     platform::ListTrace trace;

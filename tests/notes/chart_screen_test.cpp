@@ -39,7 +39,7 @@ TEST(ChartScreens, EveryNotesScreenOpensItsOwnChartAndClosesToTheInterstitialSho
     shell::register_classes(classes);
     notes::register_classes(classes);
     std::ostringstream diagnostics;
-    platform::PackageLibrary library(PIANO_PACKAGES_DIR, classes, diagnostics);
+    platform::PackageLibrary library(PIANO_SOURCE_PACKAGES_DIR, classes, diagnostics);
     platform::Stage stage;
     platform::RecordingMixer mixer;
     platform::ListTrace trace;

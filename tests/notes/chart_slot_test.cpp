@@ -40,7 +40,7 @@ private:
 struct ChartSlots : ::testing::Test {
     platform::ClassRegistry classes;
     std::ostringstream diagnostics;
-    platform::PackageLibrary library{PIANO_PACKAGES_DIR, classes, diagnostics};
+    platform::PackageLibrary library{PIANO_SOURCE_PACKAGES_DIR, classes, diagnostics};
     platform::Stage stage;
     platform::RecordingMixer mixer;
     platform::ListTrace trace;

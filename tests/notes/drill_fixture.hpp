@@ -18,6 +18,7 @@
 #include "platform/sound_mixer.hpp"
 #include "platform/stage.hpp"
 #include "platform/text_field.hpp"
+#include "support/recording_platform.hpp"
 
 namespace notes_test {
 
@@ -35,7 +36,8 @@ public:
     std::function<void(int)> entered;
 };
 
-class DrillFixture : public ::testing::Test {
+class DrillFixture : public ::testing::Test,
+                     public test_support::RecordingPlatform<platform::RecordingMixer, platform::ScriptedRandom> {
 protected:
     DrillFixture() { notes::register_drill_classes(classes); }
 
@@ -74,12 +76,6 @@ protected:
         return dynamic_cast<platform::TextField&>(at(drill_path + "/score_txt")).text();
     }
 
-    platform::Stage stage;
-    platform::ClassRegistry classes;
-    platform::RecordingMixer mixer;
-    platform::ListTrace trace;
-    platform::ScriptedRandom random;
-    platform::Context context{stage, classes, mixer, trace, random};
 
 private:
     std::shared_ptr<SectionRootStandIn> root_;

@@ -21,6 +21,7 @@
 #include "platform/text_field.hpp"
 #include "reading/reading_classes.hpp"
 #include "reading/reading_root.hpp"
+#include "support/recording_platform.hpp"
 
 namespace reading_test {
 
@@ -34,7 +35,7 @@ inline nlohmann::json read_package(const std::string& path) {
     return nlohmann::json::parse(in);
 }
 
-class ReadingFixture : public ::testing::Test {
+class ReadingFixture : public ::testing::Test, public test_support::RecordingPlatform<> {
 protected:
     ReadingFixture() { reading::register_classes(classes); }
 
@@ -89,12 +90,6 @@ protected:
         }
     }
 
-    platform::Stage stage;
-    platform::ClassRegistry classes;
-    platform::RecordingMixer mixer;
-    platform::ListTrace trace;
-    platform::SeededRandom random;
-    platform::Context context{stage, classes, mixer, trace, random};
     std::shared_ptr<reading::ReadingRoot> root;
 };
 

@@ -35,7 +35,7 @@ struct WholeCourse : ::testing::Test {
 
     void SetUp() override {
         app::register_course_classes(classes);
-        library = std::make_unique<platform::PackageLibrary>(PIANO_PACKAGES_DIR, classes, diagnostics);
+        library = std::make_unique<platform::PackageLibrary>(PIANO_SOURCE_PACKAGES_DIR, classes, diagnostics);
         context = std::make_unique<platform::Context>(platform::Context{stage, classes, mixer, trace, random});
         context->packages = library.get();
     }

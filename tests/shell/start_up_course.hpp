@@ -18,6 +18,7 @@
 #include "platform/sound_mixer.hpp"
 #include "platform/stage.hpp"
 #include "shell/shell_classes.hpp"
+#include "support/recording_platform.hpp"
 
 namespace start_up_test {
 
@@ -44,15 +45,9 @@ inline std::vector<std::string> child_names(const platform::DisplayObject& paren
     return names;
 }
 
-struct StartUpCourse {
-    platform::Stage stage;
-    platform::ClassRegistry classes;
-    platform::RecordingMixer mixer;
-    platform::ListTrace trace;
-    platform::SeededRandom random{7};
+struct StartUpCourse : test_support::RecordingPlatform<> {
     platform::RecordingBrowser browser;
     platform::Settings settings;
-    platform::Context context{stage, classes, mixer, trace, random};
 
     explicit StartUpCourse(bool with_section_roots = true) {
         settings.app_id = "app-id";

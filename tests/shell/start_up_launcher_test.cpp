@@ -23,7 +23,7 @@ using Lines = std::vector<std::string>;
 struct LauncherTest : ::testing::Test {
     StartUpCourse course;
     std::ostringstream diagnostics;
-    platform::PackageLibrary packages{START_UP_PACKAGES_DIR, course.classes, diagnostics};
+    platform::PackageLibrary packages{PIANO_SOURCE_PACKAGES_DIR, course.classes, diagnostics};
     Log log;
     FakeAdService ads{log};
     FakeConsentService consent{log, course.stage};
@@ -331,7 +331,7 @@ TEST(LauncherRaising, ServiceRaisingInAConsentAnswerEndsOnlyThatPass) {
         Log calls;
         FakeAdService fresh_ads{calls};
         FakeConsentService fresh_consent{calls, fresh.stage};
-        platform::PackageLibrary fresh_packages{START_UP_PACKAGES_DIR, fresh.classes, diagnostics};
+        platform::PackageLibrary fresh_packages{PIANO_SOURCE_PACKAGES_DIR, fresh.classes, diagnostics};
         fresh.context.packages = &fresh_packages;
         fresh.context.ads = &fresh_ads;
         fresh.context.consent = &fresh_consent;

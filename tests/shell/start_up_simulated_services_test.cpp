@@ -21,7 +21,7 @@ using Options = std::vector<std::pair<const char*, const char*>>;
 struct SimulatedStartUp {
     start_up_test::StartUpCourse course;
     std::ostringstream diagnostics;
-    platform::PackageLibrary packages{START_UP_PACKAGES_DIR, course.classes, diagnostics};
+    platform::PackageLibrary packages{PIANO_SOURCE_PACKAGES_DIR, course.classes, diagnostics};
     std::unique_ptr<platform::ServiceSimulator> simulator;
     std::shared_ptr<shell::Launcher> launcher;
 

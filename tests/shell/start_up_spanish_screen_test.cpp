@@ -19,7 +19,7 @@ using start_up_test::child_names;
 struct SpanishScreen : ::testing::Test {
     start_up_test::StartUpCourse course{/*with_section_roots=*/false};
     std::ostringstream diagnostics;
-    platform::PackageLibrary packages{START_UP_PACKAGES_DIR, course.classes, diagnostics};
+    platform::PackageLibrary packages{PIANO_SOURCE_PACKAGES_DIR, course.classes, diagnostics};
     std::shared_ptr<platform::Clip> launcher;
 
     void SetUp() override {

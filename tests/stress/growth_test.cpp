@@ -26,6 +26,7 @@
 #include "platform/package_loader.hpp"
 #include "shell/content_slot.hpp"
 #include "shell/section_root.hpp"
+#include "support/recorded_course.hpp"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define PIANO_GROWTH_UNDER_ASAN 1
@@ -43,9 +44,6 @@ extern "C" void __sanitizer_purge_allocator();
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
-#ifndef PIANO_SOURCE_PACKAGES_DIR
-#define PIANO_SOURCE_PACKAGES_DIR "packages"
-#endif
 
 namespace {
 
@@ -80,35 +78,20 @@ struct Tally {
 
 class Course {
 public:
-    Course() {
-        app::ServiceParts parts;
-        parts.packages_dir = PIANO_SOURCE_PACKAGES_DIR;
-        parts.seed = 3;
-        auto trace = std::make_unique<platform::ListTrace>();
-        auto mixer = std::make_unique<platform::RecordingMixer>();
-        auto browser = std::make_unique<platform::RecordingBrowser>();
-        trace_ = trace.get();
-        mixer_ = mixer.get();
-        browser_ = browser.get();
-        parts.trace = std::move(trace);
-        parts.mixer = std::move(mixer);
-        parts.browser = std::move(browser);
-        services_ = std::make_unique<app::CourseServices>(std::move(parts));
-        started_ = services_->start();
-    }
+    Course() : recorded_(3) { started_ = services().start(); }
 
     bool started() const { return started_; }
-    app::CourseServices& services() { return *services_; }
+    app::CourseServices& services() { return recorded_.services(); }
 
     platform::DisplayObject* at(const std::string& path) {
-        return platform::find_by_path(services_->stage(), path).object;
+        return platform::find_by_path(services().stage(), path).object;
     }
 
     // A click as a front-end delivers it, then whatever it set going, and away with
     // anything the platform shows on top (an interstitial after a close).
     void click(platform::DisplayObject* object) {
         ASSERT_TRUE(object);
-        services_->stage().click(*object);
+        services().stage().click(*object);
         settle();
     }
     void click(const std::string& path) {
@@ -117,22 +100,15 @@ public:
         click(object);
     }
     void settle() {
-        services_->settle();
-        while (services_->simulator().dismiss()) services_->settle();
+        services().settle();
+        while (services().simulator().dismiss()) services().settle();
     }
 
     // The test doubles keep what they record; that is not the course's memory.
-    void forget_records() {
-        trace_->lines.clear();
-        mixer_->take();
-        browser_->opened.clear();
-    }
+    void forget_records() { recorded_.forget_records(); }
 
 private:
-    platform::ListTrace* trace_ = nullptr;
-    platform::RecordingMixer* mixer_ = nullptr;
-    platform::RecordingBrowser* browser_ = nullptr;
-    std::unique_ptr<app::CourseServices> services_;
+    test_support::RecordedCourse recorded_;
     bool started_ = false;
 };
 

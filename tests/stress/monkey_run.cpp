@@ -14,9 +14,6 @@
 #include "shell/content_slot.hpp"
 #include "shell/section_root.hpp"
 
-#ifndef PIANO_SOURCE_PACKAGES_DIR
-#define PIANO_SOURCE_PACKAGES_DIR "packages"
-#endif
 
 namespace monkey {
 
@@ -153,22 +150,9 @@ std::string Failure::report() const {
 Run::Run(RunOptions options)
     : options_(std::move(options)),
       engine_(options_.seed * 0x9E3779B97F4A7C15ull + 0x5EEDull),
+      course_(options_.seed, options_.simulator),
       vocabulary_(options_.simulator) {
-    app::ServiceParts parts;
-    parts.packages_dir = PIANO_SOURCE_PACKAGES_DIR;
-    parts.simulator = options_.simulator;
-    parts.seed = options_.seed;
-    auto trace = std::make_unique<platform::ListTrace>();
-    auto mixer = std::make_unique<platform::RecordingMixer>();
-    auto browser = std::make_unique<platform::RecordingBrowser>();
-    trace_ = trace.get();
-    mixer_ = mixer.get();
-    browser_ = browser.get();
-    parts.trace = std::move(trace);
-    parts.mixer = std::move(mixer);
-    parts.browser = std::move(browser);
-    course_ = std::make_unique<app::CourseServices>(std::move(parts));
-    course_->packages().hold(options_.hold_loads);
+    course().packages().hold(options_.hold_loads);
     recent_.resize(kRecentEvents);
     clickable_.reserve(1024);
     buttons_.reserve(1024);
@@ -196,7 +180,7 @@ std::optional<Failure> Run::go(std::uint64_t events) {
     };
     if (event_ == 0) {
         note("start");
-        if (!course_->start()) return fail("the course has no launcher");
+        if (!course().start()) return fail("the course has no launcher");
         if (auto broken = check()) return fail(*broken);
     }
     for (std::uint64_t i = 0; i < events; ++i) {
@@ -212,8 +196,8 @@ std::optional<Failure> Run::go(std::uint64_t events) {
 // not held are waited for here, so that a seed replays the same run whatever the worker's
 // speed.
 void Run::between_events() {
-    if (options_.hold_loads) course_->between_events();
-    else course_->settle();
+    if (options_.hold_loads) course().between_events();
+    else course().settle();
 }
 
 // One event of the stream: a click (mostly followed by what comes between events), a run
@@ -233,7 +217,7 @@ void Run::one_event() {
         release_some_load();
     } else if (r < 0.93) {
         ++counts_.dismissals;
-        note(course_->simulator().dismiss() ? "dismiss" : "dismiss (nothing shown)");
+        note(course().simulator().dismiss() ? "dismiss" : "dismiss (nothing shown)");
     } else if (r < 0.98) {
         ++counts_.deliveries;
         note("between events");
@@ -242,8 +226,8 @@ void Run::one_event() {
         drill_streak();
     } else {
         note("release every held load");
-        while (course_->packages().pending() > 0) {
-            if (!course_->packages().release(draw(course_->packages().pending()))) break;
+        while (course().packages().pending() > 0) {
+            if (!course().packages().release(draw(course().packages().pending()))) break;
             ++counts_.releases;
             if (auto broken = check()) {
                 tick_failure_ = "after a release: " + *broken;
@@ -283,7 +267,7 @@ platform::ObjectPtr Run::right_key(const platform::DisplayObject& object) {
 // are won too.
 void Run::click_something() {
     ++counts_.clicks;
-    auto& stage = course_->stage();
+    auto& stage = course().stage();
     clickable_.clear();
     buttons_.clear();
     drills_.clear();
@@ -321,14 +305,14 @@ void Run::drill_streak() {
         clickable_.clear();
         buttons_.clear();
         drills_.clear();
-        collect_clickable(course_->stage());
+        collect_clickable(course().stage());
         platform::ObjectPtr target = drills_.empty() ? nullptr : right_key(*drills_[draw(drills_.size())]);
         clickable_.clear();
         buttons_.clear();
         drills_.clear();
         if (!target) return;
         ++counts_.clicks;
-        course_->stage().click(*target);
+        course().stage().click(*target);
         between_events();
         if (draw_unit() < 0.2) one_tick();
         if (auto broken = check()) {
@@ -342,10 +326,10 @@ void Run::drill_streak() {
 void Run::one_tick() {
     ++counts_.ticks;
     if (draw_unit() < 0.5) {
-        course_->frame();
+        course().frame();
     } else {
-        course_->stage().tick();
-        course_->ticked();
+        course().stage().tick();
+        course().ticked();
         between_events();
     }
 }
@@ -364,7 +348,7 @@ void Run::tick_run() {
 }
 
 void Run::release_some_load() {
-    auto& library = course_->packages();
+    auto& library = course().packages();
     const std::size_t waiting = library.pending();
     if (waiting == 0) {
         note("release (nothing waiting)");
@@ -379,17 +363,15 @@ void Run::release_some_load() {
 // and browser requests are let go, so a long run stays within its memory.
 std::optional<std::string> Run::check() {
     std::optional<std::string> broken;
-    for (const auto& line : trace_->lines)
+    for (const auto& line : course_.trace().lines)
         if (!vocabulary_.allows(line)) {
             broken = "a trace line the course never writes: \"" + line + "\"";
             break;
         }
-    trace_->lines.clear();
-    mixer_->take();
-    browser_->opened.clear();
+    course_.forget_records();
     if (broken) return broken;
     Seen seen;
-    broken = broken_invariant(course_->stage(), &seen);
+    broken = broken_invariant(course().stage(), &seen);
     counts_.section_frames |= seen.section_frames;
     if (seen.drills) ++counts_.events_with_drill;
     counts_.best_drill_score = std::max(counts_.best_drill_score, seen.best_score);

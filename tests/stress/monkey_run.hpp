@@ -18,6 +18,7 @@
 #include "platform/display_object.hpp"
 #include "platform/service_simulator.hpp"
 #include "platform/sound_mixer.hpp"
+#include "support/recorded_course.hpp"
 
 namespace monkey {
 
@@ -73,7 +74,7 @@ public:
     // Delivers up to `events` events; stops at the first broken invariant.
     std::optional<Failure> go(std::uint64_t events);
 
-    app::CourseServices& course() noexcept { return *course_; }
+    app::CourseServices& course() noexcept { return course_.services(); }
     const Counts& counts() const noexcept { return counts_; }
 
 private:
@@ -93,10 +94,7 @@ private:
 
     RunOptions options_;
     std::mt19937_64 engine_;
-    platform::ListTrace* trace_ = nullptr;
-    platform::RecordingMixer* mixer_ = nullptr;
-    platform::RecordingBrowser* browser_ = nullptr;
-    std::unique_ptr<app::CourseServices> course_;
+    test_support::RecordedCourse course_;
     TraceVocabulary vocabulary_;
     std::vector<platform::ObjectPtr> clickable_;
     std::vector<platform::ObjectPtr> buttons_;

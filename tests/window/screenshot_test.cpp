@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "app/window_main.hpp"
+#include "support/recorded_course.hpp"
 
 #ifndef PIANO_SOURCE_DIR
 #define PIANO_SOURCE_DIR "."
@@ -55,12 +56,7 @@ Difference compare(const std::string& a_file, const std::string& b_file) {
 }
 
 std::string render(const std::string& screen, const std::string& tag) {
-    app::ServiceParts parts;
-    parts.packages_dir = kSource / "packages";
-    parts.seed = 1;
-    parts.mixer = std::make_unique<platform::RecordingMixer>();
-    parts.trace = std::make_unique<platform::ListTrace>();
-    app::CourseServices services(std::move(parts));
+    app::CourseServices services(test_support::recorded_parts(1).parts);
     EXPECT_TRUE(services.start());
     std::ostringstream out, err;
     app::HeadlessDriver driver(services, out, err);

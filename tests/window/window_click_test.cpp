@@ -10,10 +10,8 @@
 #include "platform/object_path.hpp"
 #include "platform/package_loader.hpp"
 #include "shell/content_slot.hpp"
+#include "support/recorded_course.hpp"
 
-#ifndef PIANO_SOURCE_PACKAGES_DIR
-#define PIANO_SOURCE_PACKAGES_DIR "packages"
-#endif
 
 namespace {
 
@@ -38,12 +36,7 @@ void push_click_at(SDL_Window* window, const platform::DisplayObject& object) {
 
 TEST(Window, MouseClicksOpenALessonPlayItsFirstPartAndCloseIt) {
     if (!app::display_available()) GTEST_SKIP() << "no display (run under xvfb-run)";
-    app::ServiceParts parts;
-    parts.packages_dir = PIANO_SOURCE_PACKAGES_DIR;
-    parts.seed = 7;
-    parts.mixer = std::make_unique<platform::RecordingMixer>();
-    parts.trace = std::make_unique<platform::ListTrace>();
-    app::CourseServices services(std::move(parts));
+    app::CourseServices services(test_support::recorded_parts(7).parts);
     ASSERT_TRUE(services.start());
     auto& stage = services.stage();
 
