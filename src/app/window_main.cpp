@@ -41,13 +41,8 @@ int render_screenshot(CourseServices& services, HeadlessDriver& driver, std::ist
 }
 
 SDL_FRect canvas_box(const platform::DisplayObject& object) {
-    double x = 0, y = 0;
-    for (const platform::DisplayObject* p = &object; p; p = p->parent()) {
-        x += p->box.x;
-        y += p->box.y;
-    }
-    return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(object.box.w),
-            static_cast<float>(object.box.h)};
+    const platform::Box b = object.box_on_stage();
+    return {static_cast<float>(b.x), static_cast<float>(b.y), static_cast<float>(b.w), static_cast<float>(b.h)};
 }
 
 }  // namespace app

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "notes/drill_look.hpp"
 #include "platform/class_registry.hpp"
+#include "platform/picture.hpp"
 
 namespace notes {
 
@@ -10,13 +12,15 @@ DrillLauncher::DrillLauncher(platform::Context& context, const DrillLauncherPara
     : Clip(std::string(parameters.class_name), kDrillOpen), context_(context), parameters_(parameters) {
     // The launcher sits at the page's origin with no area of its own; its open button lies
     // in the launcher's cell of the page, and its drill below the page's top bar. The open
-    // button is on frame 1 only: while a drill is open the launcher shows nothing of its
-    // own, so each launcher opens one drill at a time. The page's back button stays in the
-    // top bar above a drill that leaves the section root on its page (drill 1, and the sin
-    // drills 4 and 5); going back to the cover takes the launcher off the page and its open
-    // drill with it, and the page shown again has every launcher ready at its frame 1.
+    // button is on frame 1 only, so each launcher opens one drill at a time. While a drill
+    // is open a backdrop under it covers the whole page, its top bar and the section root's
+    // back button with it: a drill is closed before the page can be left.
     box = {0, 0, 0, 0};
     place_button("btn_notas_jalar", kReady, kReady, parameters_.open_button, std::string(parameters_.label));
+    place({"fondo_contenido", kDrillOpen, kDrillOpen, {0, 0, 1280, 750},
+           [] { return std::make_shared<platform::Picture>("", "", look::kBackground); }});
+    place({"barra_contenido", kDrillOpen, kDrillOpen, {0, 0, 1280, 60},
+           [] { return std::make_shared<platform::Picture>("", "", look::kPanel); }});
     script(kReady, [this] { frame_1(); });
 }
 

@@ -122,8 +122,11 @@ void Clip::enter(int frame, bool play) {
 void Clip::reconcile() {
     if (placement_.empty()) return;
     reconciling_ = true;
-    for (std::size_t row = 0; row < placement_.size(); ++row)
-        if (placed_present_[row] && !in_span(row)) remove_child(placed_present_[row]);
+    for (std::size_t row = 0; row < placement_.size(); ++row) {
+        if (!placed_present_[row]) continue;
+        if (in_span(row)) show_by_frame(row, *placed_present_[row]);
+        else remove_child(placed_present_[row]);
+    }
     const int frame = frame_;
     for (std::size_t row = 0; row < placement_.size(); ++row) {
         if (placed_present_[row] || !in_span(row) || frame_ != frame) continue;
@@ -131,6 +134,7 @@ void Clip::reconcile() {
         if (!object) continue;
         if (!placement_[row].name.empty()) object->set_name(placement_[row].name);
         object->box = placement_[row].box;
+        show_by_frame(row, *object);
         object->placed_owner_ = this;
         object->placed_owner_serial_ = serial_;
         object->placed_row_ = row;

@@ -15,13 +15,18 @@
 namespace platform {
 
 // One row of a clip's placement table: a child that exists while the clip shows a frame
-// in [first, last]. `make` creates the object (not yet started).
+// in [first, last]. `make` creates the object (not yet started). A row may show its child
+// on a part of the span only, [shown_first, shown_last]: on the rest of the span it is the
+// same object, hidden (neither drawn, nor hit-tested, nor ticked). 0 there: shown on the
+// whole span.
 struct PlacedChild {
     std::string name;
     int first = 1;
     int last = 1;
     Box box;
     std::function<ObjectPtr()> make;
+    int shown_first = 0;
+    int shown_last = 0;
 };
 
 class Clip : public DisplayObject {
@@ -81,6 +86,11 @@ private:
     void placed_child_removed(DisplayObject& child) noexcept;
     bool in_span(std::size_t row) const noexcept {
         return frame_ >= placement_[row].first && frame_ <= placement_[row].last;
+    }
+    // Shows or hides the row's child by the part of its span it is shown on.
+    void show_by_frame(std::size_t row, DisplayObject& child) const noexcept {
+        const PlacedChild& p = placement_[row];
+        if (p.shown_first > 0) child.visible = frame_ >= p.shown_first && frame_ <= p.shown_last;
     }
 
     std::string class_name_;

@@ -89,6 +89,15 @@ Stage* DisplayObject::stage() const noexcept {
     return p->kind_ == Kind::stage ? static_cast<Stage*>(const_cast<DisplayObject*>(p)) : nullptr;
 }
 
+Box DisplayObject::box_on_stage() const noexcept {
+    Box out = box;
+    for (const DisplayObject* p = parent_; p; p = p->parent_) {
+        out.x += p->box.x;
+        out.y += p->box.y;
+    }
+    return out;
+}
+
 void DisplayObject::arm(std::string key, Handler handler) {
     if (is_armed(key)) return;
     handlers_.push_back({std::move(key), std::move(handler)});

@@ -73,6 +73,8 @@ public:
 
     Stage* stage() const noexcept;
     bool on_stage() const noexcept { return stage() != nullptr; }
+    // The object's box in the coordinates of the root of its tree (the stage's, on stage).
+    Box box_on_stage() const noexcept;
 
     // Attaches a click handler under a key that names it. Arming a key the object already
     // holds changes nothing; handlers are never removed.

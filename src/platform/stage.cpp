@@ -4,14 +4,23 @@ namespace platform {
 
 namespace {
 
-// Pre-order walk that enters only subtrees holding a playing clip.
+// Pre-order walk that enters only subtrees holding a playing clip. Hidden objects and
+// everything inside them are not ticked.
 void collect_playing(DisplayObject& object, std::vector<std::shared_ptr<Clip>>& out) {
     if (object.kind() == Kind::clip) {
         auto& clip = static_cast<Clip&>(object);
         if (clip.playing()) out.push_back(std::static_pointer_cast<Clip>(clip.shared_from_this()));
     }
     for (const auto& child : object.children())
-        if (child->playing_in_subtree()) collect_playing(*child, out);
+        if (child->playing_in_subtree() && child->visible) collect_playing(*child, out);
+}
+
+// True when the object is on this stage with nothing hidden on the way up.
+bool shown_on(const DisplayObject& object, const DisplayObject& stage) {
+    const DisplayObject* p = &object;
+    for (; p->parent(); p = p->parent())
+        if (!p->visible) return false;
+    return p == &stage;
 }
 
 DisplayObject* hit(const DisplayObject& object, double x, double y) {
@@ -44,7 +53,7 @@ void Stage::tick() {
     collect_playing(*this, ticking_);
     for (std::size_t i = 0; i < ticking_.size(); ++i) {
         Clip& clip = *ticking_[i];
-        if (clip.playing() && clip.moved_in_tick() != tick_serial_ && clip.stage() == this) clip.advance();
+        if (clip.playing() && clip.moved_in_tick() != tick_serial_ && shown_on(clip, *this)) clip.advance();
     }
     ticking_.clear();
     detail::set_current_tick(outer);

@@ -19,7 +19,8 @@ public:
 
     // One frame advance: the clips playing on the tree are collected in display order
     // (a parent before its children, children bottom to top); each that is still on the
-    // tree, still playing and not moved by a go to earlier in this tick advances a frame.
+    // tree, still shown, still playing and not moved by a go to earlier in this tick
+    // advances a frame. Hidden objects and what they hold are not ticked.
     void tick();
 
     // Delivers a click: the path (the target, then each parent up to the stage) is fixed

@@ -14,8 +14,12 @@ namespace shell {
 namespace {
 
 // The close button sits at the right end of the page's top bar, the same place for every
-// slot, so a package on view never hides what closes it.
+// slot, so a package on view never hides what closes it. While the package is on view (and
+// while it is still loading) a backdrop covers the whole page, its top bar and the section
+// root's back button with it.
 constexpr platform::Box close_box{1060, 10, 200, 40};
+constexpr platform::Box backdrop_box{0, 0, 1280, 750};
+constexpr platform::Box bar_box{0, 0, 1280, 60};
 // The package shows below the top bar.
 constexpr platform::Box loader_box{0, 60, 0, 0};
 
@@ -31,6 +35,10 @@ ContentSlot::ContentSlot(platform::Context& context, SlotParameters parameters)
     using section_look::button_row;
     const SlotParameters& p = parameters_;
     place(button_row(p.open_button, empty_frame, empty_frame, p.open_box, p.open_label));
+    for (int on_view : {shown_frame, shown_again_frame}) {
+        place(section_look::picture_row(backdrop, on_view, on_view, backdrop_box, "", section_look::background));
+        place(section_look::picture_row(backdrop_bar, on_view, on_view, bar_box, "", section_look::panel));
+    }
     place(button_row(close_button, shown_frame, shown_frame, close_box, "Cerrar", section_look::accent));
     place(button_row(reopen_button, hidden_frame, hidden_frame, p.open_box, p.open_label, section_look::accent));
     place(button_row(close_button, shown_again_frame, shown_again_frame, close_box, "Cerrar", section_look::accent));

@@ -10,9 +10,10 @@
 // package root to its frame 1; the re-open button shows the same package again.
 //
 // Placement: the open button on frame 1 only, in the slot's own cell of the page; the close
-// button on frame 5 and, as another object, on frame 15, at the top bar's right end; the
-// re-open button on frame 10, in the slot's cell. The slot itself sits at the page's origin
-// and its package loader at (0, 60), so a package on view covers the page below the bar.
+// button on frame 5 and, as another object, on frame 15, at the top bar's right end, over a
+// backdrop that covers the whole page on the same frames; the re-open button on frame 10, in the
+// slot's cell. The slot itself sits at the page's origin and its package loader at (0, 60),
+// so a package on view covers the page below the bar.
 
 #include <memory>
 #include <string>
@@ -67,6 +68,8 @@ public:
 
     static constexpr const char* close_button = "btn_remove_child";
     static constexpr const char* reopen_button = "btn_readd_child";
+    static constexpr const char* backdrop = "fondo_contenido";
+    static constexpr const char* backdrop_bar = "barra_contenido";
 
     ContentSlot(platform::Context& context, SlotParameters parameters);
     ~ContentSlot() override;

@@ -19,10 +19,17 @@ constexpr platform::Box top_bar_box{0, 0, 1280, 60};
 constexpr platform::Box back_box{20, 10, 200, 40};
 constexpr platform::Box no_area{0, 0, 0, 0};
 
+// A page child lives as long as the root shows any of its frames, so it keeps its state,
+// its package and the raise-on-click of the first page visit; it is shown on the page
+// frames only.
 platform::PlacedChild page_child(platform::Context& context, const std::string& class_name) {
-    return {class_name, page, interstitial_show_point, no_area, [&context, class_name]() -> platform::ObjectPtr {
-                return context.classes.make_clip(class_name, context);
-            }};
+    return {class_name,
+            cover,
+            cover_again,
+            no_area,
+            [&context, class_name]() -> platform::ObjectPtr { return context.classes.make_clip(class_name, context); },
+            page,
+            interstitial_show_point};
 }
 
 }  // namespace
@@ -41,8 +48,7 @@ SectionRoot::SectionRoot(platform::Context& context, SectionRootParameters param
                           p.page_captions[i].text, 0));
     place(button_row(p.section_button, cover, cover, p.section_button_box, p.section_button_label));
     place(button_row(p.section_button, cover_again, cover_again, p.section_button_box, p.section_button_label));
-    place(button_row(back_button, page, page, back_box, "Regresar"));
-    place(button_row(back_button, quiet_return, interstitial_show_point, back_box, "Regresar"));
+    place(button_row(back_button, page, interstitial_show_point, back_box, "Regresar"));
     for (const auto& class_name : p.page_classes) place(page_child(context, class_name));
 
     script(cover, [this] { frame_1(); });

@@ -6,9 +6,12 @@
 // page children (content slots, drill launchers) send it to 10, 15 and 16.
 //
 // Placement: the section button on frame 1 and, as another object, on frame 20; the back
-// button on frame 5 and, as another object, on frames 15 to 16; the page with its children
-// on frames 5 to 16, so a slot keeps its package while the root moves between page and
-// content shown. Page children are made by class name; a class not registered gives none.
+// button as one object on frames 5 to 16, in the page's top bar, where whatever is on view
+// covers it; the page's pictures on frames 5 to 16. The page children (slots, drill
+// launchers) live on frames 1 to 20 and are shown on frames 5 to 16 only: the same clips
+// for the root's whole life, so a slot keeps its package across visits to the cover and
+// every child keeps the raise-on-click of the first page visit. Page children are made by
+// class name; a class not registered gives none.
 
 #include <cstdint>
 #include <string>

@@ -98,6 +98,37 @@ TEST_F(Placed, PlacedChildReAddedAfterTheHostReturnedToItsSpanStays) {
     EXPECT_EQ(clip->child("middle"), middle.get());
 }
 
+// A row shown on a part of its span: one object over the whole span, hidden outside the
+// shown part, and while hidden neither hit-tested nor ticked.
+TEST(Placement, AChildShownOnAPartOfItsSpanIsOneObjectHiddenElsewhere) {
+    std::vector<std::string> log;
+    Stage stage;
+    auto host = std::make_shared<RecordingClip>("host", 20, log, std::vector<int>{1});
+    host->place({"kept", 1, 20, Box{0, 0, 100, 100},
+                 [&log] { return std::make_shared<RecordingClip>("", 30, log, std::vector<int>{1}); }, 5, 16});
+    stage.add_child(host);
+    host->start();
+    host->stop();
+    auto* kept = dynamic_cast<RecordingClip*>(host->child("kept"));
+    ASSERT_TRUE(kept);
+    kept->arm("state", [] {});
+    struct Step {
+        int frame;
+        bool shown;
+    };
+    for (const Step step : {Step{1, false}, Step{5, true}, Step{10, true}, Step{16, true}, Step{20, false},
+                            Step{15, true}, Step{1, false}}) {
+        host->go_to_and_stop(step.frame);
+        ASSERT_EQ(host->child("kept"), kept) << "frame " << step.frame;
+        EXPECT_TRUE(kept->is_armed("state"));
+        EXPECT_EQ(kept->visible, step.shown) << "frame " << step.frame;
+        EXPECT_EQ(stage.hit_test(50, 50), step.shown ? kept : nullptr) << "frame " << step.frame;
+        const int before = kept->current_frame();
+        stage.tick();
+        EXPECT_EQ(kept->current_frame(), step.shown ? before + 1 : before) << "frame " << step.frame;
+    }
+}
+
 TEST(Placement, AChildMadeOnEntryThatMovesItsHostLeavesThatEntryBehind) {
     // The placed child's frame 1 script sends its host on to frame 8: that nested go to
     // runs frame 8's script once, and the entry into frame 5 it cut short runs none.

@@ -1,5 +1,6 @@
 // The section roots with the whole course's classes and its package files: every child the
-// pages name exists, and every lesson and assignment slot opens its own package.
+// pages name exists, every lesson and assignment slot opens its own package, and whatever
+// is opened, on the first visit to a page or a later one, lies above the whole page.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 #include "shell/content_slot.hpp"
 #include "shell/lesson_slots.hpp"
 #include "shell/section_root.hpp"
+#include "support/page_cover_check.hpp"
 
 namespace {
 
@@ -41,6 +43,15 @@ struct WholeCourse : ::testing::Test {
     }
     void TearDown() override {
         while (!stage.children().empty()) stage.remove_child(stage.children().back().get());
+    }
+    // A learner's click: at the centre of the object, which must be what a click there reaches.
+    void click_as_learner(const platform::DisplayObject* object) {
+        ASSERT_TRUE(object);
+        const platform::DisplayObject* reached = test_support::hit_at_centre(stage, *object);
+        ASSERT_EQ(reached, object) << platform::path_of(*object) << " is covered by "
+                                   << (reached ? platform::path_of(*reached) : "nothing");
+        stage.click(*const_cast<platform::DisplayObject*>(reached));
+        library->settle();
     }
     std::shared_ptr<shell::SectionRoot> open_page(const std::string& root_class, const std::string& button) {
         auto root = std::dynamic_pointer_cast<shell::SectionRoot>(classes.make_clip(root_class, *context));
@@ -83,6 +94,131 @@ TEST_F(WholeCourse, EveryLessonAndAssignmentSlotOpensItsPackageAndRewindsIt) {
         }
     }
     EXPECT_EQ(diagnostics.str(), "");
+}
+
+// One section page and the items on it that a learner opens in turn.
+struct PageRoad {
+    const char* root;
+    const char* section_button;
+    std::vector<const char*> items;  // content slots and drill launchers
+};
+
+const PageRoad kPageRoads[] = {
+    {"CLIPLECC0ESP_21", "btn_funk", {"CLIPLECC1_22", "CLIPTAR2_106", "CLIPLECC66_87"}},
+    {"CLIPNOTASESP_4", "btn_notas",
+     {"CLIPLEER1_177", "CLIPNOTAS1ESP_6", "CLIPLEERFA20_228", "CLIPNOTASEJER2ESP_8", "CLIPNOTASEJER4ESPcopy_17"}},
+    {"CLIPNOTASING", "btn_notas", {"CLIPNOTAS1ING_248"}},
+    {"CLIPNOTASITAL", "btn_notas", {"CLIPNOTAS1ITAL_272"}},
+    {"CLIPNOTASFRAN", "btn_notas", {"CLIPNOTAS1FRAN_296"}},
+    {"CLIPNOTASPORT", "btn_notas", {"CLIPNOTAS1PORT_320"}},
+};
+
+// What opens an item: a slot's open or re-open button, a launcher's open button.
+const platform::DisplayObject* opener(const platform::DisplayObject& item) {
+    for (const char* name : {"btn_funk_jalar", "btn_notas_jalar", shell::ContentSlot::reopen_button})
+        if (auto* button = item.child(name)) return button;
+    return nullptr;
+}
+
+// What closes it: the slot's close button, the drill's own.
+const platform::DisplayObject* closer(const platform::DisplayObject& item) {
+    if (auto* close = item.child(shell::ContentSlot::close_button)) return close;
+    for (const auto& child : item.children())
+        if (auto* close = child->child("btn_cerrar_ej")) return close;
+    return nullptr;
+}
+
+TEST_F(WholeCourse, WhatOpensOnAFirstOrALaterVisitLiesAboveTheWholePage) {
+    for (const PageRoad& road : kPageRoads) {
+        SCOPED_TRACE(road.root);
+        auto root = open_page(road.root, road.section_button);
+        ASSERT_TRUE(root);
+        auto* back = root->child(shell::SectionRoot::back_button);
+        for (int visit = 1; visit <= 3; ++visit) {
+            SCOPED_TRACE("visit " + std::to_string(visit));
+            for (const char* name : road.items) {
+                SCOPED_TRACE(name);
+                auto* item = root->child(name);
+                ASSERT_TRUE(item);
+                click_as_learner(opener(*item));
+                ASSERT_TRUE(test_support::content_on_view(*item)) << "nothing opened";
+                EXPECT_EQ(test_support::page_covered_by_what_is_on_view(stage, *root), std::nullopt);
+                click_as_learner(closer(*item));
+                EXPECT_FALSE(test_support::content_on_view(*item));
+            }
+            // Back to the cover (by way of frame 1 on the first visit, after content), and in again.
+            click_as_learner(root->child(shell::SectionRoot::back_button));
+            EXPECT_EQ(root->current_frame(), 20);
+            for (const char* name : road.items) {
+                const auto* item = root->child(name);
+                EXPECT_TRUE(item && !item->visible) << name << ": the same clip, hidden on the cover";
+            }
+            click_as_learner(root->child(road.section_button));
+            EXPECT_EQ(root->current_frame(), 15);
+        }
+        // The back button was taken off on the way through frame 1 and is another object now.
+        EXPECT_NE(root->child(shell::SectionRoot::back_button), back);
+        stage.remove_child(root.get());
+    }
+    EXPECT_EQ(diagnostics.str(), "");
+}
+
+TEST_F(WholeCourse, PackagesOpenedBeforeAReturnVisitAreShownAgainWithoutASecondLoad) {
+    auto root = open_page("CLIPLECC0ESP_21", "btn_funk");
+    auto* slot = dynamic_cast<shell::ContentSlot*>(root->child("CLIPLECC16_37"));
+    ASSERT_TRUE(slot);
+    click_as_learner(slot->child("btn_funk_jalar"));
+    const platform::Clip* lesson = slot->loader()->root();
+    ASSERT_TRUE(lesson);
+    click_as_learner(platform::find_by_path(stage, "CLIPLECC16_37/button_play_blues_a").object);
+    for (int i = 0; i < 30; ++i) stage.tick();
+    click_as_learner(slot->child(shell::ContentSlot::close_button));
+    click_as_learner(root->child(shell::SectionRoot::back_button));
+    for (int i = 0; i < 30; ++i) stage.tick();
+    click_as_learner(root->child("btn_funk"));
+    click_as_learner(slot->child(shell::ContentSlot::reopen_button));
+    EXPECT_EQ(library->pending(), 0u);
+    EXPECT_EQ(slot->loader()->root(), lesson) << "the same package, not a second load";
+    EXPECT_EQ(lesson->current_frame(), 1) << "where the close's rewind left it";
+    EXPECT_FALSE(lesson->playing());
+    EXPECT_EQ(test_support::page_covered_by_what_is_on_view(stage, *root), std::nullopt);
+}
+
+// Drills 4 and 5 with sound leave the notes page at frame 10 when they close: the back button
+// is there, reachable, and leads to a cover.
+TEST_F(WholeCourse, AfterAConDrillFourOrFiveClosesTheBackButtonLeadsToACover) {
+    for (const char* launcher : {"CLIPNOTASEJER4ESPcopy_17", "CLIPNOTASEJER5ESPcopy_18"}) {
+        SCOPED_TRACE(launcher);
+        auto root = open_page("CLIPNOTASESP_4", "btn_notas");
+        auto* item = root->child(launcher);
+        click_as_learner(opener(*item));
+        EXPECT_EQ(root->current_frame(), 10);
+        EXPECT_EQ(test_support::page_covered_by_what_is_on_view(stage, *root), std::nullopt);
+        click_as_learner(closer(*item));
+        EXPECT_EQ(root->current_frame(), 10);
+        click_as_learner(root->child(shell::SectionRoot::back_button));
+        EXPECT_EQ(root->current_frame(), 1) << "the back button of frame 5 leads to the first cover";
+        stage.remove_child(root.get());
+    }
+}
+
+// On the covers the page's children are the same clips, hidden: not drawn, not reached by a
+// click, not ticked.
+TEST_F(WholeCourse, OnTheCoverThePageChildrenAreHiddenAndStill) {
+    auto root = open_page("CLIPNOTASESP_4", "btn_notas");
+    auto* launcher = root->child("CLIPNOTASEJER1ESP_7");
+    ASSERT_TRUE(launcher);
+    const platform::Box open_box = launcher->child("btn_notas_jalar")->box_on_stage();
+    click_as_learner(root->child(shell::SectionRoot::back_button));
+    ASSERT_EQ(root->current_frame(), 1);
+    ASSERT_EQ(root->child("CLIPNOTASEJER1ESP_7"), launcher);
+    EXPECT_FALSE(launcher->visible);
+    const platform::DisplayObject* reached = stage.hit_test(open_box.x + 5, open_box.y + 5);
+    EXPECT_FALSE(reached && reached->parent() == launcher);
+    auto& clip = static_cast<platform::Clip&>(*launcher);
+    clip.play();
+    stage.tick();
+    EXPECT_EQ(clip.current_frame(), 1) << "a hidden clip is not ticked";
 }
 
 }  // namespace

@@ -67,7 +67,10 @@ TEST_P(SectionRootTest, NewRootRunsItsCoverOnceAndRests) {
     ASSERT_TRUE(button);
     EXPECT_EQ(button->handler_count(), 1u);
     EXPECT_FALSE(course.exists(in_root("btn_regresar")));
-    EXPECT_FALSE(course.exists(in_root(GetParam().quiet_slot)));
+    // The page's slots live on the cover too, hidden there.
+    auto* slot = course.find(in_root(GetParam().quiet_slot));
+    ASSERT_TRUE(slot);
+    EXPECT_FALSE(slot->visible);
     for (int i = 0; i < 5; ++i) course.stage.tick();
     EXPECT_EQ(frame(), 1);
 }
@@ -85,7 +88,11 @@ TEST_P(SectionRootTest, CoverPageCoverPageRunsASecondAdvertSetUp) {
     EXPECT_EQ(course.ads.interstitials.size(), 2u);
 }
 
-TEST_P(SectionRootTest, QuietReturnShowsNothingThenBackToTwentyAndSectionButtonToFifteen) {
+// The back button is one object on the page frames: after content it holds the handler of
+// frame 5 (to the first cover) and that of frame 15 (to the later cover), so it passes
+// through frame 1, with its advert set-up, and rests at 20. The back button made afresh at
+// the next quiet return holds the handler of frame 15 alone.
+TEST_P(SectionRootTest, QuietReturnShowsNothingThenBackThroughOneToTwentyAndSectionButtonToFifteen) {
     const RootCase& c = GetParam();
     click(c.section_button);
     click(std::string(c.quiet_slot) + "/btn_funk_jalar");
@@ -97,13 +104,19 @@ TEST_P(SectionRootTest, QuietReturnShowsNothingThenBackToTwentyAndSectionButtonT
     EXPECT_EQ(course.ads.interstitial_shows(), 0);
     click("btn_regresar");
     EXPECT_EQ(frame(), 20);
+    EXPECT_EQ(set_ups(), 2) << "by way of frame 1";
     click(c.section_button);
     EXPECT_EQ(frame(), 15);
-    EXPECT_EQ(set_ups(), 1);
-    // The next content shown asks the same interstitial to load again.
-    click(std::string(c.quiet_slot) + "/btn_funk_jalar");
-    EXPECT_EQ(course.ads.interstitials.size(), 1u);
-    EXPECT_EQ(interstitial().loads, 3);
+    EXPECT_EQ(set_ups(), 2);
+    // The slot kept its package: re-opening it asks the latest interstitial to load again.
+    click(std::string(c.quiet_slot) + "/btn_readd_child");
+    EXPECT_EQ(frame(), 10);
+    EXPECT_EQ(course.ads.interstitials.size(), 2u);
+    EXPECT_EQ(interstitial().loads, 2);  // the second set-up's, and content shown's
+    click(std::string(c.quiet_slot) + "/btn_remove_child");
+    click("btn_regresar");
+    EXPECT_EQ(frame(), 20);
+    EXPECT_EQ(set_ups(), 2) << "straight to the later cover";
 }
 
 TEST_P(SectionRootTest, ShowPointBeforeTheInterstitialLoadedShowsNothingAndArmsBack) {

@@ -112,13 +112,18 @@ private:
     bool started_ = false;
 };
 
-// Open, close, re-open, unload (the open button's handler while the package is on view:
-// the button itself is only on the empty face), load again and close.
+// Open (a first visit of the page loads the package; a later visit finds it loaded and
+// hidden, and shows it again), close, re-open, unload (the open button's handler while the
+// package is on view: the button itself is only on the empty face), load again and close.
 void slot_cycle(Course& course, shell::ContentSlot& slot, Tally& tally) {
     const auto& p = slot.parameters();
-    course.click(slot.child(p.open_button));
+    if (slot.current_frame() == shell::ContentSlot::empty_frame) {
+        course.click(slot.child(p.open_button));
+        ++tally.loads;
+    } else {
+        course.click(slot.child(shell::ContentSlot::reopen_button));
+    }
     ASSERT_TRUE(slot.loader() && slot.loader()->root()) << p.package_path;
-    ++tally.loads;
     course.click(slot.child(shell::ContentSlot::close_button));
     course.click(slot.child(shell::ContentSlot::reopen_button));
     ASSERT_TRUE(slot.loader_on_view()) << p.class_name;
@@ -151,8 +156,8 @@ void drill_launch(Course& course, notes::DrillLauncher& launcher, Tally& tally) 
     EXPECT_EQ(launcher.current_frame(), notes::DrillLauncher::kReady);
 }
 
-// Every drill and slot of one section page, then back to the cover: the slots go with
-// the page, and their packages with them.
+// Every drill and slot of one section page, then back to the cover: the slots stay on the
+// section root, hidden, with their packages.
 void page_cycle(Course& course, const std::string& root_name, const std::string& section_button, Tally& tally) {
     auto* root = dynamic_cast<shell::SectionRoot*>(course.at(root_name));
     ASSERT_TRUE(root) << root_name;

@@ -13,6 +13,7 @@
 #include "platform/stage.hpp"
 #include "shell/content_slot.hpp"
 #include "shell/section_root.hpp"
+#include "support/page_cover_check.hpp"
 
 
 namespace monkey {
@@ -79,11 +80,13 @@ std::optional<std::string> check_drill(const notes::NoteDrill& drill) {
     return std::nullopt;
 }
 
-std::optional<std::string> check_subtree(const platform::DisplayObject& object, Seen* seen) {
+std::optional<std::string> check_subtree(const platform::Stage& stage, const platform::DisplayObject& object,
+                                         Seen* seen) {
     if (object.kind() == platform::Kind::clip) {
         std::optional<std::string> broken;
         if (auto* root = dynamic_cast<const shell::SectionRoot*>(&object)) {
             broken = check_section_root(*root);
+            if (!broken) broken = test_support::page_covered_by_what_is_on_view(stage, *root);
             if (seen) seen->section_frames |= 1u << root->current_frame();
         } else if (auto* slot = dynamic_cast<const shell::ContentSlot*>(&object)) {
             broken = check_slot(*slot);
@@ -99,7 +102,7 @@ std::optional<std::string> check_subtree(const platform::DisplayObject& object, 
         if (broken) return broken;
     }
     for (const auto& child : object.children())
-        if (auto broken = check_subtree(*child, seen)) return broken;
+        if (auto broken = check_subtree(stage, *child, seen)) return broken;
     return std::nullopt;
 }
 
@@ -134,8 +137,8 @@ bool TraceVocabulary::allows(std::string_view line) const {
     return false;
 }
 
-std::optional<std::string> broken_invariant(const platform::DisplayObject& stage, Seen* seen) {
-    return check_subtree(stage, seen);
+std::optional<std::string> broken_invariant(const platform::Stage& stage, Seen* seen) {
+    return check_subtree(stage, stage, seen);
 }
 
 std::string Failure::report() const {
@@ -237,9 +240,11 @@ void Run::one_event() {
     }
 }
 
+// What a learner can click: the visible interactive objects that a click at their centre
+// reaches (nothing covers them there).
 void Run::collect_clickable(platform::DisplayObject& object) {
     if (!object.visible) return;
-    if (object.interactive()) {
+    if (object.interactive() && test_support::hit_at_centre(course().stage(), object) == &object) {
         clickable_.push_back(object.shared_from_this());
         if (object.kind() == platform::Kind::button) buttons_.push_back(clickable_.back());
         if (dynamic_cast<notes::NoteDrill*>(&object)) drills_.push_back(clickable_.back());

@@ -17,6 +17,7 @@
 #include "platform/debug_trace.hpp"
 #include "platform/display_object.hpp"
 #include "platform/service_simulator.hpp"
+#include "platform/stage.hpp"
 #include "platform/sound_mixer.hpp"
 #include "support/recorded_course.hpp"
 
@@ -40,8 +41,8 @@ struct Seen {
 };
 
 // What is wrong with the course's state right now, or nothing. Looks at every section
-// root, content slot and note drill on the tree.
-std::optional<std::string> broken_invariant(const platform::DisplayObject& stage, Seen* seen = nullptr);
+// root, content slot and note drill on the tree, and at what lies over a section page.
+std::optional<std::string> broken_invariant(const platform::Stage& stage, Seen* seen = nullptr);
 
 struct RunOptions {
     std::string name = "default";

@@ -1,5 +1,6 @@
 // A real window (under Xvfb in CI) driven by SDL mouse events at the objects' positions:
-// open a lesson, start its part A, close it.
+// open a lesson, start its part A, close it; back to the cover and in again, and an
+// assignment opened on that return visit takes the clicks on its controls.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -34,7 +35,7 @@ void push_click_at(SDL_Window* window, const platform::DisplayObject& object) {
 
 }  // namespace
 
-TEST(Window, MouseClicksOpenALessonPlayItsFirstPartAndCloseIt) {
+TEST(Window, MouseClicksOpenALessonPlayItCloseItAndOpenAnAssignmentOnAReturnVisit) {
     if (!app::display_available()) GTEST_SKIP() << "no display (run under xvfb-run)";
     app::CourseServices services(test_support::recorded_parts(7).parts);
     ASSERT_TRUE(services.start());
@@ -72,6 +73,12 @@ TEST(Window, MouseClicksOpenALessonPlayItsFirstPartAndCloseIt) {
              lesson_frame_while_playing = clip_at(stage, "CLIPLECC16_37/loader/root")->current_frame();
              return true;
          }},
+        // A return visit: back to the cover, in again, and an assignment opened there must lie
+        // above the whole page, so a click on its start button reaches it.
+        {"CLIPLECC0ESP_21/btn_regresar", [&] { return clip_at(stage, "CLIPLECC0ESP_21")->current_frame() == 15; }},
+        {"CLIPLECC0ESP_21/btn_funk", [&] { return clip_at(stage, "CLIPLECC0ESP_21")->current_frame() == 20; }},
+        {"CLIPTAR1_105/btn_funk_jalar", [&] { return clip_at(stage, "CLIPLECC0ESP_21")->current_frame() == 15; }},
+        {"CLIPTAR1_105/button_30", [&] { return clip_at(stage, "CLIPTAR1_105/loader/root") != nullptr; }},
     };
     std::size_t next = 0;
     bool done = false;
@@ -96,10 +103,12 @@ TEST(Window, MouseClicksOpenALessonPlayItsFirstPartAndCloseIt) {
 
     ASSERT_TRUE(done) << "stopped at step " << next << " (" << (next < road.size() ? road[next].path : "") << ")";
     // Part A of blues1 plays from frame 40 on; the close rewinds the lesson to frame 1 and
-    // sends the lessons section root to the quiet return (slot 16 closes to 15).
+    // leaves it loaded in its slot, through the return visit.
     EXPECT_GE(lesson_frame_while_playing, 40);
     EXPECT_EQ(clip_at(stage, "CLIPLECC16_37/loader/root"), nullptr);  // off view
-    EXPECT_EQ(clip_at(stage, "CLIPLECC0ESP_21")->current_frame(), 15);
+    EXPECT_EQ(clip_at(stage, "CLIPLECC0ESP_21")->current_frame(), 10);
+    // The assignment opened on the return visit took the clicks on its start button.
+    EXPECT_TRUE(clip_at(stage, "CLIPTAR1_105/loader/root")->playing());
     auto* slot = dynamic_cast<shell::ContentSlot*>(clip_at(stage, "CLIPLECC16_37"));
     ASSERT_NE(slot, nullptr);
     EXPECT_EQ(slot->current_frame(), 10);
