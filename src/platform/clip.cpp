@@ -2,29 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/stage.hpp"
+
 namespace platform {
-
-namespace {
-
-struct PendingCheck {
-    std::weak_ptr<DisplayObject> owner;
-    std::weak_ptr<DisplayObject> child;
-};
-
-// Single-threaded platform: one list for the whole process.
-std::vector<PendingCheck>& pending_checks() {
-    static std::vector<PendingCheck> list;
-    return list;
-}
-
-std::uint64_t g_current_tick = 0;
-
-}  // namespace
-
-namespace detail {
-std::uint64_t current_tick() noexcept { return g_current_tick; }
-void set_current_tick(std::uint64_t serial) noexcept { g_current_tick = serial; }
-}  // namespace detail
 
 Clip::Clip(std::string class_name, int total_frames)
     : DisplayObject(Kind::clip, class_name), class_name_(std::move(class_name)),
@@ -71,12 +51,12 @@ void Clip::start() {
 }
 
 void Clip::go_to_and_stop(int frame) {
-    if (detail::current_tick()) moved_tick_ = detail::current_tick();
+    ++go_tos_;
     enter(frame, false);
 }
 
 void Clip::go_to_and_play(int frame) {
-    if (detail::current_tick()) moved_tick_ = detail::current_tick();
+    ++go_tos_;
     enter(frame, true);
 }
 
@@ -136,7 +116,7 @@ void Clip::reconcile() {
         object->box = placement_[row].box;
         show_by_frame(row, *object);
         object->placed_owner_ = this;
-        object->placed_owner_serial_ = serial_;
+        object->placed_owner_alive_ = weak_from_this();
         object->placed_row_ = row;
         // Placed children lie above the placed rows before them and below code-added children.
         std::size_t index = 0;
@@ -156,6 +136,7 @@ bool Clip::holds_outside_span(const DisplayObject& child) const noexcept {
 }
 
 void Clip::placed_child_added(DisplayObject& child) {
+    PIANO_ASSERT(child.placed_row_ < placement_.size(), "a placed child's row is a row of its clip's placement table");
     DisplayObject*& slot = placed_present_[child.placed_row_];
     if (slot && slot != &child) {
         // A fresh object already fills this row: the returning one is an ordinary child now.
@@ -163,27 +144,16 @@ void Clip::placed_child_added(DisplayObject& child) {
         return;
     }
     slot = &child;
-    if (!reconciling_ && !in_span(child.placed_row_))
-        pending_checks().push_back({weak_from_this(), child.weak_from_this()});
+    if (reconciling_ || in_span(child.placed_row_)) return;
+    // Added back outside its span: the stage this clip is on takes it off again once the
+    // event in progress has ended. A clip on no stage is in no event, so it goes at once.
+    if (Stage* on = stage()) on->check_placement_after_event(*this, child);
+    else remove_child(&child);
 }
 
 void Clip::placed_child_removed(DisplayObject& child) noexcept {
+    PIANO_ASSERT(child.placed_row_ < placement_.size(), "a placed child's row is a row of its clip's placement table");
     if (placed_present_[child.placed_row_] == &child) placed_present_[child.placed_row_] = nullptr;
-}
-
-void settle_placement() {
-    auto& list = pending_checks();
-    while (!list.empty()) {
-        auto checks = std::move(list);
-        list.clear();
-        for (auto& c : checks) {
-            auto owner = c.owner.lock();
-            auto child = c.child.lock();
-            if (!owner || !child || child->parent() != owner.get()) continue;
-            // The owner may have moved back into the span since the child was added.
-            if (static_cast<Clip&>(*owner).holds_outside_span(*child)) owner->remove_child(child.get());
-        }
-    }
 }
 
 }  // namespace platform

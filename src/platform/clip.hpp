@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/assertion.hpp"
 #include "platform/button.hpp"
 #include "platform/display_object.hpp"
 
@@ -60,8 +61,9 @@ public:
     // outside its span.
     bool holds_outside_span(const DisplayObject& child) const noexcept;
 
-    // The tick in which a go to last moved this clip (0: none).
-    std::uint64_t moved_in_tick() const noexcept { return moved_tick_; }
+    // How many go tos have moved this clip. A tick notes the count of each clip it collects,
+    // and a clip whose count has changed by its turn was moved earlier in that tick.
+    std::uint64_t go_tos() const noexcept { return go_tos_; }
 
 protected:
     void place(PlacedChild row);
@@ -85,6 +87,7 @@ private:
     void placed_child_added(DisplayObject& child);
     void placed_child_removed(DisplayObject& child) noexcept;
     bool in_span(std::size_t row) const noexcept {
+        PIANO_ASSERT(row < placement_.size(), "a placed child's row is a row of its clip's placement table");
         return frame_ >= placement_[row].first && frame_ <= placement_[row].last;
     }
     // Shows or hides the row's child by the part of its span it is shown on.
@@ -99,7 +102,7 @@ private:
     bool playing_ = false;
     bool started_ = false;
     bool reconciling_ = false;
-    std::uint64_t moved_tick_ = 0;
+    std::uint64_t go_tos_ = 0;
     std::vector<PlacedChild> placement_;
     std::vector<DisplayObject*> placed_present_;  // by row
     // Sorted by frame. Shared so a running script stays valid while it declares others,
@@ -114,15 +117,5 @@ std::shared_ptr<T> make_started(Args&&... args) {
     clip->start();
     return clip;
 }
-
-// Takes off every placed child that code put back outside its span during the event
-// that just ended. The stage calls this after each click, tick and service event.
-void settle_placement();
-
-namespace detail {
-// The serial of the tick being run, or 0 outside a tick.
-std::uint64_t current_tick() noexcept;
-void set_current_tick(std::uint64_t serial) noexcept;
-}  // namespace detail
 
 }  // namespace platform

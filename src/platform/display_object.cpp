@@ -2,17 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/assertion.hpp"
 #include "platform/clip.hpp"
 #include "platform/stage.hpp"
 
 namespace platform {
 
-namespace {
-std::uint64_t g_next_serial = 1;
-}
-
-DisplayObject::DisplayObject(Kind kind, std::string name)
-    : kind_(kind), name_(std::move(name)), serial_(g_next_serial++) {}
+DisplayObject::DisplayObject(Kind kind, std::string name) : kind_(kind), name_(std::move(name)) {}
 
 DisplayObject::~DisplayObject() {
     for (auto& c : children_) c->parent_ = nullptr;
@@ -77,6 +73,7 @@ void DisplayObject::detach_from_parent_list() {
     DisplayObject* old = parent_;
     auto it = std::find_if(old->children_.begin(), old->children_.end(),
                            [this](const auto& c) { return c.get() == this; });
+    PIANO_ASSERT(it != old->children_.end(), "a child taken off is in its parent's list of children");
     if (playing_below_) old->adjust_playing(-static_cast<std::ptrdiff_t>(playing_below_));
     if (placed_by(old)) static_cast<Clip*>(old)->placed_child_removed(*this);
     parent_ = nullptr;

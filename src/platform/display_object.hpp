@@ -107,14 +107,13 @@ private:
     std::size_t playing_below_ = 0;
 
     // Placement bookkeeping: the clip whose placement table created this object, and the row.
-    // The owner is matched by address and serial, so a dead owner's address reused by a new
-    // clip never matches.
+    // The owner is matched by address while the weak pointer to it lives, so a new clip made
+    // at a dead owner's address never matches (the dead owner's pointer has expired).
     DisplayObject* placed_owner_ = nullptr;
-    std::uint64_t placed_owner_serial_ = 0;
+    std::weak_ptr<DisplayObject> placed_owner_alive_;
     std::size_t placed_row_ = 0;
-    std::uint64_t serial_;
     bool placed_by(const DisplayObject* owner) const noexcept {
-        return placed_owner_ != nullptr && placed_owner_ == owner && placed_owner_serial_ == owner->serial_;
+        return placed_owner_ != nullptr && placed_owner_ == owner && !placed_owner_alive_.expired();
     }
 };
 

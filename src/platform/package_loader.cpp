@@ -454,7 +454,8 @@ void PackageLoader::install(std::uint64_t serial, const PackageClass& root_class
     root_ = root;
     add_child(root);
     root->start();
-    settle_placement();
+    // Installed between events: no event's end runs the checks the root's start left.
+    if (Stage* on = stage()) on->settle_placement();
 }
 
 void PackageLoader::failed(std::uint64_t serial) noexcept {

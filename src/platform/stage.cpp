@@ -1,15 +1,18 @@
 #include "platform/stage.hpp"
 
+#include "platform/assertion.hpp"
+
 namespace platform {
 
 namespace {
 
 // Pre-order walk that enters only subtrees holding a playing clip. Hidden objects and
 // everything inside them are not ticked.
-void collect_playing(DisplayObject& object, std::vector<std::shared_ptr<Clip>>& out) {
+template <class Ticking>
+void collect_playing(DisplayObject& object, std::vector<Ticking>& out) {
     if (object.kind() == Kind::clip) {
         auto& clip = static_cast<Clip&>(object);
-        if (clip.playing()) out.push_back(std::static_pointer_cast<Clip>(clip.shared_from_this()));
+        if (clip.playing()) out.push_back({std::static_pointer_cast<Clip>(clip.shared_from_this()), clip.go_tos()});
     }
     for (const auto& child : object.children())
         if (child->playing_in_subtree() && child->visible) collect_playing(*child, out);
@@ -46,18 +49,17 @@ Stage::Stage() : DisplayObject(Kind::stage, "stage") {
 }
 
 void Stage::tick() {
-    begin_event();
-    const auto outer = detail::current_tick();
-    detail::set_current_tick(++tick_serial_);
+    const int began_at = begin_event();
+    ++tick_serial_;
     ticking_.clear();
     collect_playing(*this, ticking_);
     for (std::size_t i = 0; i < ticking_.size(); ++i) {
-        Clip& clip = *ticking_[i];
-        if (clip.playing() && clip.moved_in_tick() != tick_serial_ && shown_on(clip, *this)) clip.advance();
+        Clip& clip = *ticking_[i].clip;
+        const bool moved = clip.go_tos() != ticking_[i].go_tos;  // by a go to earlier in this tick
+        if (clip.playing() && !moved && shown_on(clip, *this)) clip.advance();
     }
     ticking_.clear();
-    detail::set_current_tick(outer);
-    end_event();
+    end_event(began_at);
 }
 
 void Stage::click(DisplayObject& target) {
@@ -66,16 +68,19 @@ void Stage::click(DisplayObject& target) {
     DisplayObject* first = &target;
     while (first != this && !first->interactive()) first = first->parent();
     if (first == this) return;
-    begin_event();
+    const int began_at = begin_event();
     path_.clear();
     for (DisplayObject* p = first; p && p != this; p = p->parent()) path_.push_back(p->shared_from_this());
-    for (std::size_t i = 0; i < path_.size(); ++i) {
+    const std::size_t length = path_.size();
+    for (std::size_t i = 0; i < length; ++i) {
+        PIANO_ASSERT(path_.size() == length, "the path of a click stays as it was when the click began");
         DisplayObject& object = *path_[i];
         // Handlers armed on an object while the click is at it wait for the next click.
         const std::size_t armed = object.handlers_.size();
         for (std::size_t h = 0; h < armed; ++h) object.handlers_[h].run();
     }
-    end_event();
+    PIANO_ASSERT(path_.size() == length, "the path of a click stays as it was when the click began");
+    end_event(began_at);
     path_.clear();  // objects taken off during the click are released only now
 }
 
@@ -86,9 +91,9 @@ bool Stage::deliver_next_event() {
     if (events_.empty() || depth_ > 0) return false;
     auto event = std::move(events_.front());
     events_.pop_front();
-    begin_event();
+    const int began_at = begin_event();
     if (event) event();
-    end_event();
+    end_event(began_at);
     return true;
 }
 
@@ -98,8 +103,29 @@ std::size_t Stage::deliver_events() {
     return n;
 }
 
-void Stage::end_event() {
-    if (--depth_ == 0) settle_placement();
+void Stage::end_event(int began_at) {
+    PIANO_ASSERT(depth_ == began_at + 1, "every event begun inside this one has ended");
+    if (--depth_ > 0) return;
+    settle_placement();
+    PIANO_ASSERT(placement_checks_.empty(), "no placement check is left once an event has ended");
+}
+
+void Stage::check_placement_after_event(Clip& owner, DisplayObject& child) {
+    placement_checks_.push_back({owner.weak_from_this(), child.weak_from_this()});
+}
+
+void Stage::settle_placement() {
+    while (!placement_checks_.empty()) {
+        auto checks = std::move(placement_checks_);
+        placement_checks_.clear();
+        for (auto& c : checks) {
+            auto owner = c.owner.lock();
+            auto child = c.child.lock();
+            if (!owner || !child || child->parent() != owner.get()) continue;
+            // The owner may have moved back into the span since the child was added.
+            if (static_cast<Clip&>(*owner).holds_outside_span(*child)) owner->remove_child(child.get());
+        }
+    }
 }
 
 DisplayObject* Stage::hit_test(double x, double y) const { return hit(*this, x, y); }

@@ -45,15 +45,34 @@ public:
 
     std::uint64_t ticks() const noexcept { return tick_serial_; }
 
+    // A placed child that code added back while its clip shows a frame outside its span:
+    // taken off once the event in progress has ended, unless its clip has come back into the
+    // span by then. Clips on this stage call this; the stage keeps the check.
+    void check_placement_after_event(Clip& owner, DisplayObject& child);
+    // Runs the checks kept so far (also those that taking children off adds). Called when
+    // an event ends, and by a package loader after it installs between events.
+    void settle_placement();
+
 private:
-    void begin_event() noexcept { ++depth_; }
-    void end_event();
+    struct Ticking {
+        std::shared_ptr<Clip> clip;
+        std::uint64_t go_tos;  // the clip's count of go tos when the tick collected it
+    };
+    struct PlacementCheck {
+        std::weak_ptr<DisplayObject> owner;
+        std::weak_ptr<DisplayObject> child;
+    };
+
+    // The depth the event begins at; end_event is given it back.
+    int begin_event() noexcept { return depth_++; }
+    void end_event(int began_at);
 
     std::uint64_t tick_serial_ = 0;
     int depth_ = 0;
-    std::vector<std::shared_ptr<Clip>> ticking_;
+    std::vector<Ticking> ticking_;
     std::vector<ObjectPtr> path_;
     std::deque<std::function<void()>> events_;
+    std::vector<PlacementCheck> placement_checks_;
 };
 
 }  // namespace platform

@@ -150,3 +150,26 @@ TEST(Placement, AChildMadeOnEntryThatMovesItsHostLeavesThatEntryBehind) {
     EXPECT_EQ(host->current_frame(), 8);
     EXPECT_EQ(host->placed("mover"), nullptr);
 }
+
+// The stage a clip is on keeps the check of a placed child added back outside its span, and
+// runs it when one of its own events ends; a clip on no stage is in no event, so its child
+// goes at once.
+TEST_F(Placed, AChildAddedBackOutsideItsSpanWaitsForAnEventOfItsClipsStage) {
+    clip->go_to_and_stop(5);
+    auto middle = clip->child("middle")->shared_from_this();
+    clip->go_to_and_stop(16);
+    clip->add_child(middle);  // outside any event: kept until one ends
+    EXPECT_EQ(clip->child("middle"), middle.get());
+    Stage other;
+    other.tick();
+    EXPECT_EQ(clip->child("middle"), middle.get());
+    stage.tick();
+    EXPECT_EQ(clip->child("middle"), nullptr);
+
+    stage.remove_child(clip.get());
+    clip->add_child(middle);
+    EXPECT_EQ(clip->child("middle"), nullptr);
+    clip->go_to_and_stop(5);  // back in the span, a fresh object fills the row
+    ASSERT_NE(clip->child("middle"), nullptr);
+    EXPECT_NE(clip->child("middle"), middle.get());
+}
