@@ -25,8 +25,8 @@ std::unique_ptr<app::CourseServices> make_course() {
 
 platform::DisplayObject& at(app::CourseServices& course, const std::string& path) {
     auto found = platform::find_by_path(course.stage(), path);
-    if (!found.object) throw std::runtime_error(found.error);
-    return *found.object;
+    if (!found) throw std::runtime_error(found.error());
+    return *found.value();
 }
 
 void click(app::CourseServices& course, const std::string& path) {
@@ -157,7 +157,7 @@ void StartUpToTheLanguagePicker(benchmark::State& state) {
     for (auto _ : state) {
         auto course = make_course();
         click(*course, "/launcher/button_1");
-        if (!platform::find_by_path(course->stage(), "/launcher/loader/root/btn_esp").object) {
+        if (!platform::find_by_path(course->stage(), "/launcher/loader/root/btn_esp").value_or(nullptr)) {
             state.SkipWithError("no language picker");
             return;
         }

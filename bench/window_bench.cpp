@@ -15,8 +15,8 @@ namespace {
 
 void click(app::CourseServices& course, const char* path) {
     auto found = platform::find_by_path(course.stage(), path);
-    if (!found.object) throw std::runtime_error(found.error);
-    course.stage().click(*found.object);
+    if (!found) throw std::runtime_error(found.error());
+    course.stage().click(*found.value());
     course.settle();
 }
 

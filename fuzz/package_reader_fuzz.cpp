@@ -39,7 +39,7 @@ void collect_interactive(const platform::DisplayObject& object,
     }
 }
 
-void run_package(const platform::ParsedPackage& parsed, std::string_view text) {
+void run_package(const platform::CheckedPackage& parsed, std::string_view text) {
     platform::Stage stage;
     platform::RecordingMixer mixer;
     platform::ListTrace trace;
@@ -81,9 +81,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(bytes), size);
-    const auto parsed = platform::parse_package_text(text, course_classes());
-    // A refusal carries a reason and nothing else; an acceptance a class and a description.
-    if (parsed.error.empty() != (parsed.root_class != nullptr && parsed.data != nullptr)) std::abort();
-    if (parsed.error.empty()) run_package(parsed, text);
+    // Any path will do: the text is what is judged.
+    const auto parsed = platform::parse_package_text(text, "fuzz", course_classes());
+    // A refusal carries a reason; an acceptance a class and a description.
+    if (!parsed && parsed.error().empty()) std::abort();
+    if (parsed && (parsed->root_class == nullptr || parsed->data == nullptr)) std::abort();
+    if (parsed) run_package(*parsed, text);
     return 0;
 }

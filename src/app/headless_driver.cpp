@@ -88,8 +88,8 @@ bool HeadlessDriver::fail(const std::string& message) {
 
 platform::DisplayObject* HeadlessDriver::find(std::string_view path) {
     auto match = platform::find_by_path(services_.stage(), path);
-    if (!match.object) fail(match.error);
-    return match.object;
+    if (!match) fail(match.error());
+    return match.value_or(nullptr);
 }
 
 void HeadlessDriver::print_tree(const platform::DisplayObject& object, int depth) {
@@ -153,15 +153,9 @@ bool HeadlessDriver::execute(std::string_view line) {
     if (command == "exists") {
         if (!wants(1, 1)) return false;
         auto match = platform::find_by_path(services_.stage(), w[1]);
-        if (match.object) {
-            out_ << "yes\n" << std::flush;
-            return true;
-        }
-        if (match.error.rfind("no object at ", 0) == 0) {
-            out_ << "no\n" << std::flush;
-            return true;
-        }
-        return fail(match.error);
+        if (!match && match.error_kind() != platform::ErrorKind::not_found) return fail(match.error());
+        out_ << (match ? "yes\n" : "no\n") << std::flush;
+        return true;
     }
     if (command == "tree") {
         if (!wants(0, 1)) return false;

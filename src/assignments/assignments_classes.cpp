@@ -10,7 +10,7 @@ namespace assignments {
 
 void register_classes(platform::ClassRegistry& registry) {
     registry.add_package(AssignmentRoot::class_name_text,
-                         {[](const nlohmann::json& data) -> std::shared_ptr<const platform::PackageData> {
+                         {[](const nlohmann::json& data, std::string_view) -> std::shared_ptr<const platform::PackageData> {
                               return parse_assignment(data);
                           },
                           [](platform::Context& context,

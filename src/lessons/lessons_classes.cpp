@@ -8,7 +8,7 @@ namespace lessons {
 
 void register_classes(platform::ClassRegistry& registry) {
     registry.add_package(LessonRoot::class_name_text,
-                         {[](const nlohmann::json& data) -> std::shared_ptr<const platform::PackageData> {
+                         {[](const nlohmann::json& data, std::string_view) -> std::shared_ptr<const platform::PackageData> {
                               return parse_lesson(data);
                           },
                           [](platform::Context& context,

@@ -40,9 +40,10 @@ void search(DisplayObject& at, const DisplayObject& root, const std::vector<std:
 
 }  // namespace
 
-PathMatch find_by_path(DisplayObject& root, std::string_view path) {
+Result<DisplayObject*> find_by_path(DisplayObject& root, std::string_view path) {
     const auto names = split(path);
-    if (names.empty()) return {nullptr, "empty path"};
+    if (names.empty()) return Error{"empty path"};
+    const auto nothing = [path] { return Error{"no object at " + std::string(path), ErrorKind::not_found}; };
     if (path.front() == '/') {
         DisplayObject* at = &root;
         for (auto name : names) {
@@ -53,18 +54,17 @@ PathMatch find_by_path(DisplayObject& root, std::string_view path) {
                     next = c.get();
                     ++count;
                 }
-            if (count == 0) return {nullptr, "no object at " + std::string(path)};
-            if (count > 1) return {nullptr, std::string(path) + " names more than one object"};
+            if (count == 0) return nothing();
+            if (count > 1) return Error{std::string(path) + " names more than one object"};
             at = next;
         }
-        return {at, {}};
+        return at;
     }
     std::vector<DisplayObject*> found;
     search(root, root, names, found);
-    if (found.empty()) return {nullptr, "no object at " + std::string(path)};
-    if (found.size() > 1)
-        return {nullptr, std::string(path) + " names " + std::to_string(found.size()) + " objects"};
-    return {found.front(), {}};
+    if (found.empty()) return nothing();
+    if (found.size() > 1) return Error{std::string(path) + " names " + std::to_string(found.size()) + " objects"};
+    return found.front();
 }
 
 std::string path_of(const DisplayObject& object) {

@@ -7,15 +7,13 @@
 #include <string_view>
 
 #include "platform/display_object.hpp"
+#include "platform/result.hpp"
 
 namespace platform {
 
-struct PathMatch {
-    DisplayObject* object = nullptr;  // null when the path names no object or several
-    std::string error;                // why, when object is null
-};
-
-PathMatch find_by_path(DisplayObject& root, std::string_view path);
+// The one object the path names. A path that names none fails as not found; one that names
+// several, or an empty path, is refused.
+Result<DisplayObject*> find_by_path(DisplayObject& root, std::string_view path);
 
 // The exact chain from the stage down, as "/launcher/loader/root".
 std::string path_of(const DisplayObject& object);

@@ -21,45 +21,34 @@ namespace {
 constexpr std::size_t kMaxFileBytes = 4u << 20;
 constexpr int kMaxDepth = 64;
 
-struct ReadResult {
-    std::string text;
-    std::string error;
-};
-
 // Reads a regular file without ever blocking on a device or a pipe.
-ReadResult read_file(const std::filesystem::path& file) {
-    ReadResult out;
+Result<std::string> read_file(const std::filesystem::path& file) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        out.error = errno == ENOENT ? "no such file" : std::string("cannot be read (") + std::strerror(errno) + ")";
-        return out;
+        if (errno == ENOENT) return Error{"no such file", ErrorKind::not_found};
+        return Error{std::string("cannot be read (") + std::strerror(errno) + ")"};
     }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
     struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        out.error = std::string("cannot be read (") + std::strerror(errno) + ")";
-    } else if (S_ISDIR(st.st_mode)) {
-        out.error = "is a directory";
-    } else if (!S_ISREG(st.st_mode)) {
-        out.error = "is not a regular file";
-    } else if (static_cast<std::uintmax_t>(st.st_size) > kMaxFileBytes) {
-        out.error = "too large (" + std::to_string(st.st_size) + " bytes, at most " + std::to_string(kMaxFileBytes) + ")";
-    } else {
-        out.text.resize(static_cast<std::size_t>(st.st_size));
-        std::size_t got = 0;
-        while (got < out.text.size()) {
-            const ssize_t n = ::read(fd, out.text.data() + got, out.text.size() - got);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) {
-                out.error = std::string("cannot be read (") + std::strerror(errno) + ")";
-                break;
-            }
-            if (n == 0) break;  // shrank meanwhile
-            got += static_cast<std::size_t>(n);
-        }
-        out.text.resize(got);
+    if (::fstat(fd, &st) != 0) return Error{std::string("cannot be read (") + std::strerror(errno) + ")"};
+    if (S_ISDIR(st.st_mode)) return Error{"is a directory"};
+    if (!S_ISREG(st.st_mode)) return Error{"is not a regular file"};
+    if (static_cast<std::uintmax_t>(st.st_size) > kMaxFileBytes)
+        return Error{"too large (" + std::to_string(st.st_size) + " bytes, at most " + std::to_string(kMaxFileBytes) + ")"};
+    std::string text(static_cast<std::size_t>(st.st_size), '\0');
+    std::size_t got = 0;
+    while (got < text.size()) {
+        const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return Error{std::string("cannot be read (") + std::strerror(errno) + ")"};
+        if (n == 0) break;  // shrank meanwhile
+        got += static_cast<std::size_t>(n);
     }
-    ::close(fd);
-    return out;
+    text.resize(got);
+    return text;
 }
 
 // The deepest nesting of arrays and objects, counted outside strings.
@@ -109,67 +98,53 @@ std::string one_line(std::string_view text) {
 
 }  // namespace
 
-ParsedPackage parse_package_text(std::string_view text, const ClassRegistry& classes) {
-    ParsedPackage out;
-    std::string& error = out.error;
+namespace {
+
+Result<CheckedPackage> check_package_text(std::string_view text, std::string_view package_path,
+                                          const ClassRegistry& classes) {
+    if (nesting_depth(text) > kMaxDepth) return Error{"nested deeper than " + std::to_string(kMaxDepth) + " levels"};
+    nlohmann::json doc;
     try {
-        if (nesting_depth(text) > kMaxDepth) {
-            error = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
-        } else {
-            nlohmann::json doc;
-            try {
-                doc = nlohmann::json::parse(text);
-            } catch (const nlohmann::json::exception& e) {
-                error = "not JSON: " + plain_json_error(e.what());
-            }
-            if (error.empty()) {
-                if (!doc.is_object()) {
-                    error = "not a package: the top level is not an object";
-                } else {
-                    for (const auto& [key, value] : doc.items())
-                        if (key != "class" && key != "data" && key != "note") {
-                            error = "not a package: unknown key \"" + key + "\"";
-                            break;
-                        }
-                    if (!error.empty()) {
-                    } else if (!doc.contains("class") || !doc["class"].is_string()) {
-                        error = "not a package: \"class\" must name the root class";
-                    } else if (doc.contains("note") && !doc["note"].is_string()) {
-                        error = "not a package: \"note\" must be a text";
-                    } else if (!doc.contains("data")) {
-                        error = "not a package: no \"data\"";
-                    } else {
-                        const auto name = doc["class"].get<std::string>();
-                        const PackageClass* root_class = classes.package_class(name);
-                        if (!root_class || !root_class->parse || !root_class->create) {
-                            error = "unknown root class \"" + name + "\"";
-                        } else {
-                            try {
-                                out.data = root_class->parse(doc["data"]);
-                                if (!out.data) error = "data: the root class made no description";
-                            } catch (const PackageFormatError& e) {
-                                error = std::string("data: ") + e.what();
-                            } catch (const nlohmann::json::exception& e) {
-                                error = "data: " + plain_json_error(e.what());
-                            } catch (const std::exception& e) {
-                                error = std::string("data: ") + e.what();
-                            }
-                            if (error.empty()) out.root_class = root_class;
-                        }
-                    }
-                }
-            }
-        }
+        doc = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception& e) {
+        return Error{"not JSON: " + plain_json_error(e.what())};
+    }
+    if (!doc.is_object()) return Error{"not a package: the top level is not an object"};
+    for (const auto& [key, value] : doc.items())
+        if (key != "class" && key != "data" && key != "note") return Error{"not a package: unknown key \"" + key + "\""};
+    const auto class_name = doc.find("class");
+    if (class_name == doc.end() || !class_name->is_string())
+        return Error{"not a package: \"class\" must name the root class"};
+    if (const auto note = doc.find("note"); note != doc.end() && !note->is_string())
+        return Error{"not a package: \"note\" must be a text"};
+    const auto data = doc.find("data");
+    if (data == doc.end()) return Error{"not a package: no \"data\""};
+    const auto& name = class_name->get_ref<const std::string&>();
+    const PackageClass* root_class = classes.package_class(name);
+    if (!root_class || !root_class->parse || !root_class->create) return Error{"unknown root class \"" + name + "\""};
+    std::shared_ptr<const PackageData> description;
+    try {
+        description = root_class->parse(*data, package_path);
+    } catch (const nlohmann::json::exception& e) {
+        return Error{"data: " + plain_json_error(e.what())};
+    } catch (const std::exception& e) {  // a PackageFormatError, or anything else the class raised
+        return Error{std::string("data: ") + e.what()};
+    }
+    if (!description) return Error{"data: the root class made no description"};
+    return CheckedPackage{root_class, std::move(description)};
+}
+
+}  // namespace
+
+Result<CheckedPackage> parse_package_text(std::string_view text, std::string_view package_path,
+                                          const ClassRegistry& classes) {
+    try {
+        return check_package_text(text, package_path, classes);
     } catch (const std::exception& e) {
-        error = std::string("cannot be loaded (") + e.what() + ")";
+        return Error{std::string("cannot be loaded (") + e.what() + ")"};
     } catch (...) {
-        error = "cannot be loaded";
+        return Error{"cannot be loaded"};
     }
-    if (!error.empty()) {
-        out.root_class = nullptr;
-        out.data.reset();
-    }
-    return out;
 }
 
 struct PackageLibrary::Job {
@@ -179,10 +154,7 @@ struct PackageLibrary::Job {
     std::filesystem::path file;
     bool started = false;
     bool done = false;
-    // The outcome: a root class and its description, or an error.
-    const PackageClass* root_class = nullptr;
-    std::shared_ptr<const PackageData> data;
-    std::string error;
+    Result<CheckedPackage> outcome = Error{"not read yet"};
 };
 
 PackageLibrary::PackageLibrary(std::filesystem::path packages_dir, const ClassRegistry& classes,
@@ -203,26 +175,13 @@ PackageLibrary::~PackageLibrary() {
     worker_.join();
 }
 
-PackageLibrary::Resolved PackageLibrary::resolve(std::string_view path) const {
-    Resolved out;
-    if (path.empty()) {
-        out.error = "an empty path";
-        return out;
-    }
-    if (path.find('\0') != std::string_view::npos) {
-        out.error = "a path with a NUL character";
-        return out;
-    }
+Result<std::filesystem::path> PackageLibrary::resolve(std::string_view path) const {
+    if (path.empty()) return Error{"an empty path"};
+    if (path.find('\0') != std::string_view::npos) return Error{"a path with a NUL character"};
     const std::filesystem::path relative{std::string(path)};
-    if (relative.is_absolute() || path.front() == '/') {
-        out.error = "an absolute path";
-        return out;
-    }
+    if (relative.is_absolute() || path.front() == '/') return Error{"an absolute path"};
     for (const auto& part : relative)
-        if (part == "..") {
-            out.error = "a path that climbs out of the packages folder";
-            return out;
-        }
+        if (part == "..") return Error{"a path that climbs out of the packages folder"};
     std::filesystem::path file = dir_ / relative;
     file += ".json";
     // A link inside the folder may still lead out of it.
@@ -231,13 +190,9 @@ PackageLibrary::Resolved PackageLibrary::resolve(std::string_view path) const {
     const auto real_file = ec ? std::filesystem::path{} : std::filesystem::weakly_canonical(file, ec);
     if (!ec) {
         const auto rel = real_file.lexically_relative(real_dir);
-        if (rel.empty() || *rel.begin() == "..") {
-            out.error = "a path that leads out of the packages folder";
-            return out;
-        }
+        if (rel.empty() || *rel.begin() == "..") return Error{"a path that leads out of the packages folder"};
     }
-    out.file = std::move(file);
-    return out;
+    return file;
 }
 
 void PackageLibrary::request(const std::shared_ptr<PackageLoader>& loader, std::uint64_t serial, std::string path) {
@@ -245,12 +200,11 @@ void PackageLibrary::request(const std::shared_ptr<PackageLoader>& loader, std::
     job->loader = loader;
     job->serial = serial;
     job->path = std::move(path);
-    auto resolved = resolve(job->path);
-    if (resolved.file.empty()) {
-        job->error = std::move(resolved.error);
-        job->started = job->done = true;
+    if (auto file = resolve(job->path)) {
+        job->file = std::move(*file);
     } else {
-        job->file = std::move(resolved.file);
+        job->outcome = file.failure();
+        job->started = job->done = true;
     }
     {
         std::lock_guard lock(mutex_);
@@ -279,36 +233,26 @@ void PackageLibrary::work() {
             job->started = true;
         }
         // Only the job's own fields and the (fixed) registry are touched here.
-        const PackageClass* root_class = nullptr;
-        std::shared_ptr<const PackageData> data;
-        std::string error;
-        try {
-            auto read = read_file(job->file);
-            if (!read.error.empty()) {
-                error = std::move(read.error);
-            } else {
-                auto parsed = parse_package_text(read.text, classes_);
-                root_class = parsed.root_class;
-                data = std::move(parsed.data);
-                error = std::move(parsed.error);
-            }
-        } catch (const std::exception& e) {
-            error = std::string("cannot be loaded (") + e.what() + ")";
-        } catch (...) {
-            error = "cannot be loaded";
-        }
+        auto outcome = read_package(job->file, job->path);
         {
             std::lock_guard lock(mutex_);
-            if (error.empty()) {
-                job->root_class = root_class;
-                job->data = std::move(data);
-            } else {
-                job->data.reset();
-                job->error = std::move(error);
-            }
+            job->outcome = std::move(outcome);
             job->done = true;
         }
         job_done_.notify_all();
+    }
+}
+
+Result<CheckedPackage> PackageLibrary::read_package(const std::filesystem::path& file,
+                                                    std::string_view package_path) const {
+    try {
+        auto text = read_file(file);
+        if (!text) return text.failure();
+        return parse_package_text(*text, package_path, classes_);
+    } catch (const std::exception& e) {
+        return Error{std::string("cannot be loaded (") + e.what() + ")"};
+    } catch (...) {
+        return Error{"cannot be loaded"};
     }
 }
 
@@ -316,14 +260,14 @@ bool PackageLibrary::finish(Job& job) {
     auto loader = job.loader.lock();
     // A request that was unloaded or replaced meanwhile is dropped without a word.
     if (!loader || loader->serial_ != job.serial || !loader->loading_) return false;
-    if (!job.error.empty()) {
+    if (!job.outcome) {
         diagnostics_ << "cannot load package \"" << one_line(job.path) << "\"";
         if (!job.file.empty()) diagnostics_ << " from " << one_line(job.file.string());
-        diagnostics_ << ": " << one_line(job.error) << '\n' << std::flush;
+        diagnostics_ << ": " << one_line(job.outcome.error()) << '\n' << std::flush;
         loader->failed(job.serial);
         return false;
     }
-    loader->install(job.serial, *job.root_class, std::move(job.data));
+    loader->install(job.serial, *job.outcome->root_class, std::move(job.outcome->data));
     if (loader->root()) return true;
     diagnostics_ << "cannot load package \"" << one_line(job.path) << "\" from " << one_line(job.file.string())
                  << ": its root class made no root\n"

@@ -20,21 +20,25 @@
 
 #include "platform/class_registry.hpp"
 #include "platform/clip.hpp"
+#include "platform/result.hpp"
 
 namespace platform {
 
 struct Context;
 class PackageLoader;
 
-// What a package file's text gives: its root class and checked description, or the reason
-// it cannot be used (then root_class and data are null). The worker's whole judgement of a
-// file's content, callable on its own; touches nothing but the (fixed) registry.
-struct ParsedPackage {
+// A package file's content once checked: its root class and that class's description,
+// neither null.
+struct CheckedPackage {
     const PackageClass* root_class = nullptr;
     std::shared_ptr<const PackageData> data;
-    std::string error;
 };
-ParsedPackage parse_package_text(std::string_view text, const ClassRegistry& classes);
+// What a package file's text gives, or the reason it cannot be used. `package_path` is the
+// path it was loaded by, for the root class to check the package against. The worker's whole
+// judgement of a file's content, callable on its own; touches nothing but the (fixed)
+// registry.
+Result<CheckedPackage> parse_package_text(std::string_view text, std::string_view package_path,
+                                          const ClassRegistry& classes);
 
 class PackageLibrary {
 public:
@@ -48,13 +52,9 @@ public:
 
     const std::filesystem::path& packages_dir() const noexcept { return dir_; }
 
-    // The file of a package path, or nothing with the reason when the path is empty,
-    // absolute, or climbs out of the packages dir.
-    struct Resolved {
-        std::filesystem::path file;
-        std::string error;
-    };
-    Resolved resolve(std::string_view path) const;
+    // The file of a package path, or the reason when the path is empty, absolute, or climbs
+    // out of the packages dir.
+    Result<std::filesystem::path> resolve(std::string_view path) const;
 
     // Installs every finished load (main thread, between events). Returns how many were
     // installed. Does nothing while loads are held.
@@ -80,6 +80,8 @@ private:
 
     void request(const std::shared_ptr<PackageLoader>& loader, std::uint64_t serial, std::string path);
     void work();
+    // The worker's read of one file: its checked content, or why it cannot be used.
+    Result<CheckedPackage> read_package(const std::filesystem::path& file, std::string_view package_path) const;
     // Installs or drops one finished job, reporting a failure on the diagnostics stream.
     bool finish(Job& job);
 

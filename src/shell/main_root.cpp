@@ -69,7 +69,7 @@ void MainRoot::language_picked(int screen_frame) { go_to_and_stop(screen_frame);
 
 platform::PackageClass MainRoot::package_class() {
     return {
-        [](const nlohmann::json& data) -> std::shared_ptr<const platform::PackageData> {
+        [](const nlohmann::json& data, std::string_view) -> std::shared_ptr<const platform::PackageData> {
             if (!data.is_object() || !data.empty())
                 throw platform::PackageFormatError("the main root takes no data: \"data\" must be {}");
             return std::make_shared<NoData>();

@@ -113,11 +113,11 @@ TEST(AssignmentDescription, RegisteredAsTheAssignmentRootClass) {
     assignments::register_classes(registry);
     const platform::PackageClass* root_class = registry.package_class("AssignmentRoot");
     ASSERT_NE(root_class, nullptr);
-    auto data = root_class->parse(blues1());
+    auto data = root_class->parse(blues1(), "");
     EXPECT_NE(std::dynamic_pointer_cast<const assignments::AssignmentDescription>(data), nullptr);
     json broken = blues1();
     broken["score_step"] = 1.25;
-    EXPECT_THROW(root_class->parse(broken), platform::PackageFormatError);
+    EXPECT_THROW(root_class->parse(broken, ""), platform::PackageFormatError);
 }
 
 }  // namespace

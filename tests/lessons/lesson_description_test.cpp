@@ -28,7 +28,7 @@ std::shared_ptr<const lessons::LessonDescription> parse(const json& data) {
     lessons::register_classes(classes);
     const platform::PackageClass* root_class = classes.package_class("LessonRoot");
     if (!root_class) throw std::runtime_error("LessonRoot is not registered");
-    return std::dynamic_pointer_cast<const lessons::LessonDescription>(root_class->parse(data));
+    return std::dynamic_pointer_cast<const lessons::LessonDescription>(root_class->parse(data, ""));
 }
 
 TEST(LessonDescription, ReadsEveryField) {

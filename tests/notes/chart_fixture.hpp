@@ -44,7 +44,7 @@ struct ChartOnStage : ::testing::Test {
         root->start();
     }
     platform::DisplayObject* find(const std::string& path) {
-        return platform::find_by_path(stage, path).object;
+        return platform::find_by_path(stage, path).value_or(nullptr);
     }
     // Clicks the object at the path; fails the test when there is none.
     void click(const std::string& path) {

@@ -46,7 +46,7 @@ TEST(ChartPackages, EveryChartFileLoadsAsANoteChartOfItsLanguage) {
         nlohmann::json package = read_package(path);
         EXPECT_EQ(package.at("class"), "NoteChartRoot");
         ASSERT_TRUE(package.contains("note") && package["note"].is_string());
-        auto data = chart_class->parse(package.at("data"));
+        auto data = chart_class->parse(package.at("data"), path);
         auto chart = std::dynamic_pointer_cast<const notes::ChartDescription>(data);
         ASSERT_NE(chart, nullptr);
         EXPECT_EQ(chart->language, file.language);

@@ -55,7 +55,7 @@ TEST(ChartScreens, EveryNotesScreenOpensItsOwnChartAndClosesToTheInterstitialSho
         const std::string root = std::string("/") + screen.section_root;
         const std::string slot = root + "/" + screen.chart_slot;
         auto click = [&](const std::string& path) {
-            auto* object = platform::find_by_path(stage, path).object;
+            auto* object = platform::find_by_path(stage, path).value_or(nullptr);
             ASSERT_NE(object, nullptr) << path;
             stage.click(*object);
             library.install_finished();
@@ -66,7 +66,7 @@ TEST(ChartScreens, EveryNotesScreenOpensItsOwnChartAndClosesToTheInterstitialSho
         click(slot + "/btn_notas_jalar");
         EXPECT_EQ(section->current_frame(), 10);
         library.settle();
-        auto* chart = dynamic_cast<notes::NoteChartRoot*>(platform::find_by_path(stage, slot + "/loader/root").object);
+        auto* chart = dynamic_cast<notes::NoteChartRoot*>(platform::find_by_path(stage, slot + "/loader/root").value_or(nullptr));
         ASSERT_NE(chart, nullptr) << diagnostics.str();
         EXPECT_EQ(chart->chart().language, screen.language);
         click(slot + "/loader/root/btn_siguiente");

@@ -63,7 +63,7 @@ struct ChartSlots : ::testing::Test {
         return *found;
     }
     void click(const std::string& path) {
-        auto* object = platform::find_by_path(stage, path).object;
+        auto* object = platform::find_by_path(stage, path).value_or(nullptr);
         ASSERT_NE(object, nullptr) << path;
         stage.click(*object);
         library.install_finished();

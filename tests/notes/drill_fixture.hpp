@@ -63,10 +63,10 @@ protected:
 
     platform::DisplayObject& at(const std::string& path) {
         auto match = platform::find_by_path(stage, path);
-        if (!match.object) ADD_FAILURE() << path << ": " << match.error;
-        return match.object ? *match.object : static_cast<platform::DisplayObject&>(stage);
+        if (!match) ADD_FAILURE() << path << ": " << match.error();
+        return match ? *match.value() : static_cast<platform::DisplayObject&>(stage);
     }
-    bool exists(const std::string& path) { return platform::find_by_path(stage, path).object != nullptr; }
+    bool exists(const std::string& path) { return platform::find_by_path(stage, path).ok(); }
     platform::Clip& clip_at(const std::string& path) { return dynamic_cast<platform::Clip&>(at(path)); }
     void click(const std::string& path) { stage.click(at(path)); }
     void ticks(int n) {

@@ -28,6 +28,7 @@ struct TestData : PackageData {
 
 struct Threads {
     std::thread::id parsed_on, created_on;
+    std::string parsed_path;  // the package path the last parse was given
 };
 
 class TestRoot : public Clip {
@@ -63,8 +64,9 @@ struct Loader : ::testing::Test {
         fs::remove_all(dir);
         fs::create_directories(dir / "sub");
         classes.add_package("TestRoot", PackageClass{
-            [this](const nlohmann::json& data) -> std::shared_ptr<const PackageData> {
+            [this](const nlohmann::json& data, std::string_view package_path) -> std::shared_ptr<const PackageData> {
                 threads.parsed_on = std::this_thread::get_id();
+                threads.parsed_path = package_path;
                 auto d = std::make_shared<TestData>();
                 if (!data.is_object() || !data.contains("frames") || !data["frames"].is_number_integer())
                     throw PackageFormatError("\"frames\" must be a whole number");
@@ -78,7 +80,7 @@ struct Loader : ::testing::Test {
                 return std::make_shared<TestRoot>(static_cast<const TestData&>(*data).frames);
             }});
         classes.add_package("Throwing", PackageClass{
-            [](const nlohmann::json& data) -> std::shared_ptr<const PackageData> {
+            [](const nlohmann::json& data, std::string_view) -> std::shared_ptr<const PackageData> {
                 auto d = std::make_shared<TestData>();
                 d->frames = data.at("missing").get<int>();
                 return d;
@@ -129,6 +131,17 @@ TEST_F(Loader, InstallsTheRootOnTheMainThreadAfterParsingOnAWorker) {
     EXPECT_EQ(threads.created_on, std::this_thread::get_id());
     EXPECT_NE(threads.parsed_on, std::this_thread::get_id());
     EXPECT_TRUE(diagnostics.str().empty());
+}
+
+TEST_F(Loader, TheRootClassIsGivenThePathThePackageWasLoadedBy) {
+    for (const char* path : {"good", "sub/other"}) {
+        auto loader = make_loader();
+        loader->load(path);
+        library->settle();
+        ASSERT_NE(loader->root(), nullptr) << path;
+        EXPECT_EQ(threads.parsed_path, path);
+        loader->remove_from_parent();
+    }
 }
 
 TEST_F(Loader, NeverInstallsInsideAnEvent) {
@@ -331,7 +344,9 @@ TEST_F(Loader, RefusesPathsThatLeaveThePackagesFolder) {
     };
     for (const auto& [path, reason] : cases) {
         SCOPED_TRACE(path);
-        EXPECT_TRUE(library->resolve(path).file.empty());
+        const auto file = library->resolve(path);
+        EXPECT_FALSE(file);
+        EXPECT_NE(file.error().find(reason), std::string::npos) << file.error();
         diagnostics.str("");
         auto loader = make_loader();
         loader->load(path);
@@ -342,7 +357,7 @@ TEST_F(Loader, RefusesPathsThatLeaveThePackagesFolder) {
         EXPECT_EQ(diagnostic_lines().size(), 1u);
         loader->remove_from_parent();
     }
-    EXPECT_EQ(library->resolve("sub/other").file, dir / "sub/other.json");
+    EXPECT_EQ(library->resolve("sub/other").value_or({}), dir / "sub/other.json");
     EXPECT_TRUE(trace.lines.empty());
 }
 

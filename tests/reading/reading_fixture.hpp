@@ -44,7 +44,7 @@ protected:
         const auto file = read_package(path);
         const auto* root_class = classes.package_class(file.at("class").get<std::string>());
         if (!root_class) throw std::runtime_error("unknown root class in " + path);
-        auto clip = root_class->create(context, root_class->parse(file.at("data")));
+        auto clip = root_class->create(context, root_class->parse(file.at("data"), path));
         root = std::dynamic_pointer_cast<reading::ReadingRoot>(clip);
         if (!root) throw std::runtime_error("not a reading root: " + path);
         root->set_name("root");
@@ -55,10 +55,10 @@ protected:
 
     platform::DisplayObject& object(const std::string& path) {
         auto match = platform::find_by_path(stage, path);
-        if (!match.object) throw std::runtime_error(match.error);
-        return *match.object;
+        if (!match) throw std::runtime_error(match.error());
+        return *match.value();
     }
-    bool exists(const std::string& path) { return platform::find_by_path(stage, path).object != nullptr; }
+    bool exists(const std::string& path) { return platform::find_by_path(stage, path).ok(); }
     platform::Clip& clip(const std::string& path) { return dynamic_cast<platform::Clip&>(object(path)); }
     void click(const std::string& path) { stage.click(object(path)); }
     std::string score_text() { return dynamic_cast<platform::TextField&>(object("root/score_txt")).text(); }

@@ -219,13 +219,13 @@ TEST(BrokenReadingPackage, LeavesTheSlotsLoaderEmptyWithTheReasonOnDiagnostics) 
     page->stop();
     auto slot = classes.create_clip("CLIPLEER1_177", context);
     page->add_child(slot);
-    stage.click(*platform::find_by_path(stage, "CLIPLEER1_177/btn_funk_jalar").object);
+    stage.click(*platform::find_by_path(stage, "CLIPLEER1_177/btn_funk_jalar").value_or(nullptr));
     library.settle();
-    EXPECT_FALSE(platform::find_by_path(stage, "CLIPLEER1_177/loader/root").object);
+    EXPECT_FALSE(platform::find_by_path(stage, "CLIPLEER1_177/loader/root").value_or(nullptr));
     EXPECT_NE(diagnostics.str().find("piano.1"), std::string::npos) << diagnostics.str();
     EXPECT_NE(diagnostics.str().find("step"), std::string::npos) << diagnostics.str();
     EXPECT_TRUE(trace.lines.empty());
-    stage.click(*platform::find_by_path(stage, "CLIPLEER1_177/btn_remove_child").object);
+    stage.click(*platform::find_by_path(stage, "CLIPLEER1_177/btn_remove_child").value_or(nullptr));
     EXPECT_EQ(page->current_frame(), 15);
     EXPECT_EQ(static_cast<platform::Clip&>(*slot).current_frame(), 10);
     std::filesystem::remove_all(dir);

@@ -170,7 +170,7 @@ TEST_F(WholeCourse, PackagesOpenedBeforeAReturnVisitAreShownAgainWithoutASecondL
     click_as_learner(slot->child("btn_funk_jalar"));
     const platform::Clip* lesson = slot->loader()->root();
     ASSERT_TRUE(lesson);
-    click_as_learner(platform::find_by_path(stage, "CLIPLECC16_37/button_play_blues_a").object);
+    click_as_learner(platform::find_by_path(stage, "CLIPLECC16_37/button_play_blues_a").value_or(nullptr));
     for (int i = 0; i < 30; ++i) stage.tick();
     click_as_learner(slot->child(shell::ContentSlot::close_button));
     click_as_learner(root->child(shell::SectionRoot::back_button));

@@ -248,7 +248,7 @@ public:
 
 inline void register_test_root(platform::ClassRegistry& classes) {
     classes.add_package("TestRoot",
-                        {[](const nlohmann::json& data) -> std::shared_ptr<const platform::PackageData> {
+                        {[](const nlohmann::json& data, std::string_view) -> std::shared_ptr<const platform::PackageData> {
                              auto d = std::make_shared<TestRootData>();
                              d->title = data.value("title", "");
                              return d;
@@ -352,7 +352,7 @@ struct Course {
         return std::dynamic_pointer_cast<T>(clip);
     }
 
-    platform::DisplayObject* find(const std::string& path) { return platform::find_by_path(stage, path).object; }
+    platform::DisplayObject* find(const std::string& path) { return platform::find_by_path(stage, path).value_or(nullptr); }
     bool exists(const std::string& path) { return find(path) != nullptr; }
     void click(const std::string& path) {
         auto* object = find(path);

@@ -72,10 +72,10 @@ struct StartUpCourse : test_support::RecordingPlatform<> {
     // The object a driver path names; fails the test when it names none or several.
     platform::DisplayObject& at(const std::string& path) {
         auto match = platform::find_by_path(stage, path);
-        if (!match.object) ADD_FAILURE() << path << ": " << match.error;
-        return match.object ? *match.object : static_cast<platform::DisplayObject&>(stage);
+        if (!match) ADD_FAILURE() << path << ": " << match.error();
+        return match ? *match.value() : static_cast<platform::DisplayObject&>(stage);
     }
-    bool exists(const std::string& path) { return platform::find_by_path(stage, path).object != nullptr; }
+    bool exists(const std::string& path) { return platform::find_by_path(stage, path).ok(); }
     void click(const std::string& path) { stage.click(at(path)); }
     platform::Clip& clip(const std::string& path) { return dynamic_cast<platform::Clip&>(at(path)); }
 };

@@ -84,7 +84,7 @@ public:
     app::CourseServices& services() { return recorded_.services(); }
 
     platform::DisplayObject* at(const std::string& path) {
-        return platform::find_by_path(services().stage(), path).object;
+        return platform::find_by_path(services().stage(), path).value_or(nullptr);
     }
 
     // A click as a front-end delivers it, then whatever it set going, and away with

@@ -20,20 +20,19 @@ namespace {
 using platform::parse_package_text;
 using stress::PackageKind;
 
-// A refusal carries a reason and nothing else; an acceptance a class and its description.
-void expect_consistent(const platform::ParsedPackage& parsed) {
-    if (parsed.error.empty()) {
-        EXPECT_NE(parsed.root_class, nullptr);
-        EXPECT_NE(parsed.data, nullptr);
+// A refusal carries a reason; an acceptance a class and its description.
+void expect_consistent(const platform::Result<platform::CheckedPackage>& parsed) {
+    if (parsed) {
+        EXPECT_NE(parsed->root_class, nullptr);
+        EXPECT_NE(parsed->data, nullptr);
     } else {
-        EXPECT_EQ(parsed.root_class, nullptr);
-        EXPECT_EQ(parsed.data, nullptr);
+        EXPECT_NE(parsed.error(), "");
     }
 }
 
 // Creates the root an accepted package describes and runs it for a second, as the loader
 // and the course would.
-void run_accepted(const platform::ParsedPackage& parsed) {
+void run_accepted(const platform::CheckedPackage& parsed) {
     platform::Stage stage;
     platform::RecordingMixer mixer;
     platform::ListTrace trace;
@@ -52,8 +51,8 @@ protected:
     void SetUp() override {
         sample_ = stress::sample_of(GetParam());
         if (!sample_) GTEST_SKIP() << "the course has no " << GetParam().name << " package file yet";
-        const auto whole = parse_package_text(sample_->text, stress::course_classes());
-        ASSERT_EQ(whole.error, "") << sample_->path;
+        const auto whole = parse_package_text(sample_->text, sample_->path, stress::course_classes());
+        ASSERT_EQ(whole.error(), "") << sample_->path;
     }
     std::optional<stress::PackageSample> sample_;
 };
@@ -63,12 +62,12 @@ TEST_P(PackageText, EveryTruncationBeforeTheClosingBraceIsRefusedWithAReason) {
     const std::size_t closing = text.find_last_of('}');
     ASSERT_NE(closing, std::string::npos);
     for (std::size_t n = 0; n < text.size(); ++n) {
-        const auto parsed = parse_package_text(std::string_view(text).substr(0, n), stress::course_classes());
+        const auto parsed = parse_package_text(std::string_view(text).substr(0, n), sample_->path, stress::course_classes());
         expect_consistent(parsed);
         if (n <= closing) {
-            EXPECT_NE(parsed.error, "") << sample_->path << " cut to " << n << " bytes";
+            EXPECT_NE(parsed.error(), "") << sample_->path << " cut to " << n << " bytes";
         } else {
-            EXPECT_EQ(parsed.error, "") << sample_->path << " cut to " << n << " bytes (only white space lost)";
+            EXPECT_EQ(parsed.error(), "") << sample_->path << " cut to " << n << " bytes (only white space lost)";
         }
     }
 }
@@ -86,13 +85,13 @@ TEST_P(PackageText, FlippedBitsAreRefusedOrGiveAPackageThatRuns) {
             if (trial % 5 == 0) damaged[at] = static_cast<char>(draw() & 0xFF);
             else damaged[at] = static_cast<char>(damaged[at] ^ (1u << (draw() % 8)));
         }
-        const auto parsed = parse_package_text(damaged, stress::course_classes());
+        const auto parsed = parse_package_text(damaged, sample_->path, stress::course_classes());
         SCOPED_TRACE("trial " + std::to_string(trial));
         expect_consistent(parsed);
-        if (!parsed.error.empty()) {
+        if (!parsed) {
             ++refused;
         } else {
-            run_accepted(parsed);
+            run_accepted(*parsed);
         }
     }
     EXPECT_GT(refused, 0);
@@ -107,9 +106,9 @@ TEST(PackageTextNesting, TooDeepIsRefusedBeforeParsing) {
     for (int i = 0; i < 100000; ++i) deep_objects += "{\"a\":";
     for (const std::string& text :
          {deep, deep + std::string(100000, ']'), R"({"class": "MainRoot", "data": )" + deep, deep_objects}) {
-        const auto parsed = parse_package_text(text, stress::course_classes());
+        const auto parsed = parse_package_text(text, "", stress::course_classes());
         expect_consistent(parsed);
-        EXPECT_NE(parsed.error.find("nested deeper than"), std::string::npos) << parsed.error;
+        EXPECT_NE(parsed.error().find("nested deeper than"), std::string::npos) << parsed.error();
     }
 }
 

@@ -17,7 +17,7 @@
 namespace {
 
 platform::Clip* clip_at(platform::Stage& stage, const char* path) {
-    return dynamic_cast<platform::Clip*>(platform::find_by_path(stage, path).object);
+    return dynamic_cast<platform::Clip*>(platform::find_by_path(stage, path).value_or(nullptr));
 }
 
 void push_click_at(SDL_Window* window, const platform::DisplayObject& object) {
@@ -93,8 +93,8 @@ TEST(Window, MouseClicksOpenALessonPlayItCloseItAndOpenAnAssignmentOnAReturnVisi
         }
         if (!road[next].ready()) return;
         auto found = platform::find_by_path(stage, road[next].path);
-        ASSERT_NE(found.object, nullptr) << found.error;
-        push_click_at(window->window(), *found.object);
+        ASSERT_TRUE(found) << found.error();
+        push_click_at(window->window(), *found.value());
         ++next;
     };
     app::WindowFrontEnd front_end(stage, std::move(hooks), options);
