@@ -3,7 +3,6 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cstdint>
-#include <iostream>
 #include <vector>
 
 namespace app {
@@ -144,7 +143,7 @@ std::string help_text() {
     return cli.help();
 }
 
-std::variant<Options, int> parse_command_line(int argc, const char* const* argv) {
+platform::Result<Options> parse_command_line(int argc, const char* const* argv) {
     Options options;
     std::vector<std::pair<std::string, std::string>> simulated;
     CLI::App cli{"A piano course in six styles of popular music.", "piano-course"};
@@ -152,17 +151,15 @@ std::variant<Options, int> parse_command_line(int argc, const char* const* argv)
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
-        std::cout << cli.help();
-        return 0;
+        options.help = true;
+        return options;
     } catch (const CLI::ParseError& e) {
-        std::cerr << "piano-course: " << e.what() << "\n" << "Run with --help for more information.\n";
-        return 2;
+        return platform::Error{std::string(e.what()) + "\nRun with --help for more information."};
     }
     try {
         for (const auto& [name, value] : simulated) platform::set_simulator_option(options.simulator, name, value);
     } catch (const std::invalid_argument& e) {
-        std::cerr << "piano-course: " << e.what() << "\n";
-        return 2;
+        return platform::Error{e.what()};
     }
     return options;
 }

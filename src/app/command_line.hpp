@@ -6,13 +6,14 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <variant>
 
+#include "platform/result.hpp"
 #include "platform/service_simulator.hpp"
 
 namespace app {
 
 struct Options {
+    bool help = false;  // --help: the program prints help_text() and ends
     bool headless = false;
     std::optional<std::filesystem::path> script;
     std::optional<std::uint64_t> seed;
@@ -24,9 +25,9 @@ struct Options {
     platform::SimulatorOptions simulator;
 };
 
-// The options, or the exit status when the program should end at once (after --help: 0;
-// after a bad option, reported on standard error: 2).
-std::variant<Options, int> parse_command_line(int argc, const char* const* argv);
+// The options, or what is wrong with the command line (the program reports it after
+// "piano-course: " and ends with status 2).
+platform::Result<Options> parse_command_line(int argc, const char* const* argv);
 
 // The text of --help.
 std::string help_text();

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "app/course.hpp"
+#include "app/settings_file.hpp"
 
 #ifndef PIANO_SOURCE_PACKAGES_DIR
 #define PIANO_SOURCE_PACKAGES_DIR "packages"
@@ -90,11 +91,11 @@ std::filesystem::path find_packages_dir(const std::optional<std::filesystem::pat
     return PIANO_SOURCE_PACKAGES_DIR;
 }
 
-platform::Settings find_settings(const std::optional<std::filesystem::path>& given) {
-    if (given) return platform::load_settings(*given);
-    if (auto file = platform::default_settings_file()) {
+platform::Result<platform::Settings> find_settings(const std::optional<std::filesystem::path>& given) {
+    if (given) return load_settings(*given);
+    if (auto file = default_settings_file()) {
         std::error_code ec;
-        if (std::filesystem::exists(*file, ec)) return platform::load_settings(*file);
+        if (std::filesystem::exists(*file, ec)) return load_settings(*file);
     }
     return platform::Settings::defaults();
 }

@@ -13,6 +13,7 @@
 #include "platform/debug_trace.hpp"
 #include "platform/package_loader.hpp"
 #include "platform/random.hpp"
+#include "platform/result.hpp"
 #include "platform/service_simulator.hpp"
 #include "platform/settings.hpp"
 #include "platform/sound_mixer.hpp"
@@ -80,7 +81,7 @@ private:
 std::filesystem::path find_packages_dir(const std::optional<std::filesystem::path>& given);
 
 // The settings: from the file given, else from the default file when it exists, else the
-// built-in defaults. Throws platform::SettingsError.
-platform::Settings find_settings(const std::optional<std::filesystem::path>& given);
+// built-in defaults; or why the file cannot be used.
+platform::Result<platform::Settings> find_settings(const std::optional<std::filesystem::path>& given);
 
 }  // namespace app

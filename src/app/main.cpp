@@ -15,16 +15,23 @@
 
 int main(int argc, char** argv) {
     auto parsed = app::parse_command_line(argc, argv);
-    if (const int* status = std::get_if<int>(&parsed)) return *status;
-    auto& options = std::get<app::Options>(parsed);
-
-    app::ServiceParts parts;
-    try {
-        parts.settings = app::find_settings(options.settings);
-    } catch (const platform::SettingsError& e) {
-        std::cerr << "piano-course: settings: " << e.what() << '\n';
+    if (!parsed) {
+        std::cerr << "piano-course: " << parsed.error() << '\n';
         return 2;
     }
+    const app::Options& options = *parsed;
+    if (options.help) {
+        std::cout << app::help_text();
+        return 0;
+    }
+
+    app::ServiceParts parts;
+    auto settings = app::find_settings(options.settings);
+    if (!settings) {
+        std::cerr << "piano-course: settings: " << settings.error() << '\n';
+        return 2;
+    }
+    parts.settings = std::move(*settings);
     std::ifstream script;
     if (options.script) {
         // A folder opens as a stream that reads nothing; it is no script either.

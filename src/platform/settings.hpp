@@ -1,12 +1,9 @@
 #pragma once
 // The course's settings: the advertising identifiers and the five store links of the
-// more-apps panel. Read from a TOML file (see load_settings); what the file leaves out
-// keeps its built-in default.
+// more-apps panel, as the context carries them to the course. The program reads them from
+// its settings file (app/settings_file.hpp); what the file leaves out keeps its default.
 
 #include <array>
-#include <filesystem>
-#include <optional>
-#include <stdexcept>
 #include <string>
 
 namespace platform {
@@ -26,19 +23,5 @@ struct Settings {
 
     static Settings defaults();
 };
-
-// A settings file that cannot be used; the message names the file, the key and the line.
-class SettingsError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// Reads a settings file over the defaults. Throws SettingsError for a file that cannot be
-// read, is not TOML, has an unknown key or a value of the wrong type.
-Settings load_settings(const std::filesystem::path& file);
-
-// The file used when none is named: $XDG_CONFIG_HOME/piano-course/settings.toml (or
-// ~/.config/... when XDG_CONFIG_HOME is unset); none when neither variable is set.
-std::optional<std::filesystem::path> default_settings_file();
 
 }  // namespace platform

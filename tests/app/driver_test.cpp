@@ -93,8 +93,9 @@ TEST(CommandLine, ParsesOptionsAndRefusesBadOnesWithStatus2) {
     const char* good[] = {"piano-course", "--headless", "--seed", "7", "--consent", "required", "--interstitial",
                           "after:4", "--ads-throw", "boom"};
     auto parsed = app::parse_command_line(10, good);
-    ASSERT_TRUE(std::holds_alternative<app::Options>(parsed));
-    const auto& o = std::get<app::Options>(parsed);
+    ASSERT_TRUE(parsed) << parsed.error();
+    const auto& o = *parsed;
+    EXPECT_FALSE(o.help);
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.seed, 7u);
     EXPECT_EQ(o.simulator.consent, platform::ConsentStatus::required);
@@ -105,13 +106,14 @@ TEST(CommandLine, ParsesOptionsAndRefusesBadOnesWithStatus2) {
                                          {"piano-course", "--no-such-option"},
                                          {"piano-course", "--seed", "x"},
                                          {"piano-course", "--banner", "fail:"}}) {
-        testing::internal::CaptureStderr();
         auto r = app::parse_command_line(static_cast<int>(bad.size()), bad.data());
-        const auto said = testing::internal::GetCapturedStderr();
-        ASSERT_TRUE(std::holds_alternative<int>(r)) << bad[1];
-        EXPECT_EQ(std::get<int>(r), 2);
-        EXPECT_NE(said.find("piano-course: "), std::string::npos);
+        ASSERT_FALSE(r) << bad[1];
+        EXPECT_NE(r.error().find(bad[1]), std::string::npos) << r.error();
     }
+    const char* help[] = {"piano-course", "--headless", "--help"};
+    auto asked = app::parse_command_line(3, help);
+    ASSERT_TRUE(asked) << asked.error();
+    EXPECT_TRUE(asked->help);
 }
 
 TEST(Prompt, ShownOnlyWithATerminalOnBothSides) {
@@ -128,35 +130,29 @@ TEST(Prompt, ShownOnlyWithATerminalOnBothSides) {
 TEST(CommandLine, ASeedMustBeAWholeNumberThatFits) {
     const char* fits[] = {"piano-course", "--seed", "18446744073709551615"};
     auto parsed = app::parse_command_line(3, fits);
-    ASSERT_TRUE(std::holds_alternative<app::Options>(parsed));
-    EXPECT_EQ(std::get<app::Options>(parsed).seed, 18446744073709551615u);
+    ASSERT_TRUE(parsed) << parsed.error();
+    EXPECT_EQ(parsed->seed, 18446744073709551615u);
     for (const char* seed : {"-1", "18446744073709551616", "99999999999999999999", "1.5", "+"}) {
         SCOPED_TRACE(seed);
         const char* bad[] = {"piano-course", "--seed", seed};
-        testing::internal::CaptureStderr();
         auto r = app::parse_command_line(3, bad);
-        const auto said = testing::internal::GetCapturedStderr();
-        ASSERT_TRUE(std::holds_alternative<int>(r));
-        EXPECT_EQ(std::get<int>(r), 2);
-        EXPECT_NE(said.find("--seed"), std::string::npos) << said;
+        ASSERT_FALSE(r);
+        EXPECT_NE(r.error().find("--seed"), std::string::npos) << r.error();
     }
 }
 
 TEST(CommandLine, FramesAfterAScreenshotScriptAreCountedAsTheTickCommandCountsThem) {
     const char* most[] = {"piano-course", "--frames", "1000000"};
     auto parsed = app::parse_command_line(3, most);
-    ASSERT_TRUE(std::holds_alternative<app::Options>(parsed));
-    EXPECT_EQ(std::get<app::Options>(parsed).frames, 1000000);
+    ASSERT_TRUE(parsed) << parsed.error();
+    EXPECT_EQ(parsed->frames, 1000000);
     for (const char* frames : {"-1", "1000001", "99999999999999999999", "1.5"}) {
         SCOPED_TRACE(frames);
         const char* bad[] = {"piano-course", "--frames", frames};
-        testing::internal::CaptureStderr();
         auto r = app::parse_command_line(3, bad);
-        const auto said = testing::internal::GetCapturedStderr();
-        ASSERT_TRUE(std::holds_alternative<int>(r));
-        EXPECT_EQ(std::get<int>(r), 2);
-        EXPECT_NE(said.find("--frames: \"" + std::string(frames) + "\" is not a number of frames from 0 to 1000000"),
+        ASSERT_FALSE(r);
+        EXPECT_NE(r.error().find("--frames: \"" + std::string(frames) + "\" is not a number of frames from 0 to 1000000"),
                   std::string::npos)
-            << said;
+            << r.error();
     }
 }

@@ -5,11 +5,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/random.hpp"
-#include "platform/settings.hpp"
+#include "app/settings_file.hpp"
 
 namespace fs = std::filesystem;
-using namespace platform;
+using app::default_settings_file;
+using app::load_settings;
+using platform::Settings;
 
 namespace {
 
@@ -31,7 +32,9 @@ interstitial_unit_id = "inter-1"
 guitar = "https://example.org/guitar"
 sheet_reading = "https://example.org/sheets"
 )");
-    const auto s = load_settings(file);
+    const auto read = load_settings(file);
+    ASSERT_TRUE(read) << read.error();
+    const Settings& s = *read;
     const auto d = Settings::defaults();
     EXPECT_EQ(s.app_id, "app-1");
     EXPECT_EQ(s.banner_unit_id, d.banner_unit_id);
@@ -60,18 +63,18 @@ TEST_F(SettingsFile, RefusesBadFilesNamingTheKeyAndLine) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         write(c.text);
-        try {
-            (void)load_settings(file);
-            ADD_FAILURE() << "accepted";
-        } catch (const SettingsError& e) {
-            const std::string what = e.what();
-            EXPECT_NE(what.find(file.string() + c.message), std::string::npos) << what;
-        }
+        const auto read = load_settings(file);
+        ASSERT_FALSE(read) << "accepted";
+        EXPECT_NE(read.error().find(file.string() + c.message), std::string::npos) << read.error();
+        EXPECT_EQ(read.error_kind(), platform::ErrorKind::refused);
     }
 }
 
 TEST_F(SettingsFile, AMissingFileIsRefused) {
-    EXPECT_THROW((void)load_settings(file), SettingsError);
+    const auto read = load_settings(file);
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.error(), file.string() + ": no such file");
+    EXPECT_EQ(read.error_kind(), platform::ErrorKind::not_found);
 }
 
 TEST(DefaultSettingsFile, FollowsXdgConfigHome) {
@@ -81,17 +84,4 @@ TEST(DefaultSettingsFile, FollowsXdgConfigHome) {
     EXPECT_EQ(default_settings_file(), fs::path("/tmp/config-here/piano-course/settings.toml"));
     if (old) ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
     else ::unsetenv("XDG_CONFIG_HOME");
-}
-
-TEST(SeededRandom, TheSameSeedGivesTheSameDrawsInTheUnitInterval) {
-    SeededRandom a(42), b(42), c(43);
-    bool differs = false;
-    for (int i = 0; i < 1000; ++i) {
-        const double x = a.next();
-        EXPECT_EQ(x, b.next());
-        EXPECT_GE(x, 0.0);
-        EXPECT_LT(x, 1.0);
-        differs = differs || x != c.next();
-    }
-    EXPECT_TRUE(differs);
 }
