@@ -5,61 +5,21 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/headless_driver.hpp"
+
 namespace app {
 
 namespace {
 
-constexpr const char* kSimulatorOptions[][3] = {
-    {"ads", "on", "on | off (no advertising or consent service) | unsupported (supported flag false) | "
-                  "no-admob (the AdMob network is not supported)"},
-    {"services", "ok", "ok | repairable (an error the user can repair: the platform's dialog, code 2) | "
-                       "missing (code 1)"},
-    {"consent", "not-required", "the consent status reported: obtained | not-required | required | unknown"},
-    {"consent-after-form", "obtained", "the consent status once the consent form has been dismissed"},
-    {"consent-form", "none", "none | available | fails (available, but loading it fails)"},
-    {"consent-update", "ok", "ok | fail:ID:MESSAGE (every consent update request fails with this error)"},
-    {"consent-answers", "one", "one (update requests made while an answer is on its way share it) | "
-                               "both (each request gets its own answer)"},
-    {"banner", "ok", "ok | fail:CODE (every banner load fails with this error code)"},
-    {"interstitial", "ok", "ok (loaded at the next delivery after each load request) | after:N (N ticks after "
-                           "it) | never | fail:CODE"},
-    {"ads-throw", "", "TEXT: the advertising service raises an error with this text when asked whether it "
-                      "supports the AdMob network"},
-    {"ad-id", "00000000-0000-0000-0000-000000000000:false", "ID:FLAG, the advertising identifier and the "
-                                                            "limit-tracking flag"},
-};
-
-const char* kFooter = R"(Headless driver
+const char* kFooterBeforeCommands = R"(Headless driver
   Reads one command per line from the script (or standard input) and prints the answers on
   standard output. '#' starts a comment. Trace lines appear as they happen, as
   "trace: <line>". Errors print "error: ..." on standard error; a script then stops with
   exit status 1, an interactive session goes on. On a terminal a prompt "> " is shown.
 
-  click PATH     deliver a click to the object
-  tick [N]       N frame advances (default 1); after each, finished loads are installed and
-                 pending service events delivered
-  settle         install every finished load and deliver every pending service event
-  frame PATH     print "PATH FRAME"
-  text PATH      print the text field's text
-  exists PATH    print "yes" or "no"
-  tree [PATH]    print the subtree (default: the whole stage), one object a line, indented
-                 two spaces a level:
-                   clips:  NAME CLASS FRAME playing|stopped X,Y,W,H "LABEL"
-                   others: NAME CLASS X,Y,W,H "LABEL"
-                 followed by " hidden" for an object that is not visible; quotes and
-                 backslashes in labels are escaped with a backslash, a line break as \n
-  sounds         print what the mixer played and stopped since the last `sounds`
-                 ("play NAME", "stop owned", "stop all"), or "no sounds"
-  ads            print the state of the simulated services, one line each:
-                   adverts: MODE; set up N times (admob "APP ID"); initialised N times
-                   consent: STATUS; form shown|hidden (shown N times)
-                   services: code N; dialogs open N (shown N times)
-                   banner K: unit "UNIT" idle|loading|loaded|failed:CODE shown|hidden
-                   interstitial K: unit "UNIT" idle|loading|loaded|failed:CODE shown|hidden
-                 (with --ads off: "adverts: off", "consent: off" and the services line)
-  dismiss        close what the platform shows on top (a shown interstitial, the consent
-                 form, the services dialog); its dismissed event follows
+)";
 
+const char* kFooterAfterCommands = R"(
   PATH is names joined by '/': the one object whose own name is the last and whose
   ancestors include the others, in that order, not necessarily adjacent; a PATH that begins
   with '/' is the exact chain from the stage down (/launcher/loader/root is the main root).
@@ -120,17 +80,17 @@ void add_options(CLI::App& cli, Options& options, std::vector<std::pair<std::str
            "with --screenshot: frames to run after the script (default 0)")
         ->type_name("N");
     auto* group = cli.add_option_group("Simulator", "how the simulated platform services answer");
-    for (const auto& row : kSimulatorOptions) {
-        const std::string name = row[0];
-        std::string help = row[2];
-        if (*row[1]) help += " (default: " + std::string(row[1]) + ")";
+    for (const auto& option : platform::simulator_options()) {
+        const std::string name(option.name);
+        std::string help(option.help);
+        if (!option.default_value.empty()) help += " (default: " + std::string(option.default_value) + ")";
         group
             ->add_option_function<std::string>(
                 "--" + name, [&simulated, name](const std::string& value) { simulated.emplace_back(name, value); },
                 help)
-            ->type_name(name == "ads-throw" ? "TEXT" : "VALUE");
+            ->type_name(std::string(option.value_name));
     }
-    cli.footer(kFooter);
+    cli.footer(kFooterBeforeCommands + HeadlessDriver::commands_help() + kFooterAfterCommands);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <iostream>
 #include <sstream>
@@ -97,96 +98,156 @@ void HeadlessDriver::print_tree(const platform::DisplayObject& object, int depth
     for (const auto& child : object.children()) print_tree(*child, depth + 1);
 }
 
+std::span<const HeadlessDriver::Command> HeadlessDriver::commands() {
+    static constexpr Command table[] = {
+        {"click", "PATH", "deliver a click to the object", &HeadlessDriver::click},
+        {"tick", "[N]",
+         "N frame advances (default 1); after each, finished loads are installed and\n"
+         "pending service events delivered",
+         &HeadlessDriver::tick},
+        {"settle", "", "install every finished load and deliver every pending service event", &HeadlessDriver::settle},
+        {"frame", "PATH", "print \"PATH FRAME\"", &HeadlessDriver::frame},
+        {"text", "PATH", "print the text field's text", &HeadlessDriver::text},
+        {"exists", "PATH", "print \"yes\" or \"no\"", &HeadlessDriver::exists},
+        {"tree", "[PATH]",
+         "print the subtree (default: the whole stage), one object a line, indented\n"
+         "two spaces a level:\n"
+         "  clips:  NAME CLASS FRAME playing|stopped X,Y,W,H \"LABEL\"\n"
+         "  others: NAME CLASS X,Y,W,H \"LABEL\"\n"
+         "followed by \" hidden\" for an object that is not visible; quotes and\n"
+         "backslashes in labels are escaped with a backslash, a line break as \\n",
+         &HeadlessDriver::tree},
+        {"sounds", "",
+         "print what the mixer played and stopped since the last `sounds`\n"
+         "(\"play NAME\", \"stop owned\", \"stop all\"), or \"no sounds\"",
+         &HeadlessDriver::sounds},
+        {"ads", "",
+         "print the state of the simulated services, one line each:\n"
+         "  adverts: MODE; set up N times (admob \"APP ID\"); initialised N times\n"
+         "  consent: STATUS; form shown|hidden (shown N times)\n"
+         "  services: code N; dialogs open N (shown N times)\n"
+         "  banner K: unit \"UNIT\" idle|loading|loaded|failed:CODE shown|hidden\n"
+         "  interstitial K: unit \"UNIT\" idle|loading|loaded|failed:CODE shown|hidden\n"
+         "(with --ads off: \"adverts: off\", \"consent: off\" and the services line)",
+         &HeadlessDriver::ads},
+        {"dismiss", "",
+         "close what the platform shows on top (a shown interstitial, the consent\n"
+         "form, the services dialog); its dismissed event follows",
+         &HeadlessDriver::dismiss},
+    };
+    return table;
+}
+
+std::string HeadlessDriver::commands_help() {
+    constexpr std::size_t kColumn = 15;  // the help text starts two spaces further in
+    std::string out;
+    for (const Command& c : commands()) {
+        std::string usage(c.name);
+        if (!c.arguments.empty()) usage += " " + std::string(c.arguments);
+        out += "  " + usage + std::string(kColumn - std::min(kColumn - 1, usage.size()), ' ');
+        for (const char ch : c.help) out += ch == '\n' ? "\n" + std::string(2 + kColumn, ' ') : std::string(1, ch);
+        out += '\n';
+    }
+    return out;
+}
+
 bool HeadlessDriver::execute(std::string_view line) {
     if (const auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
     const auto w = words(line);
     if (w.empty()) return true;
-    const std::string_view command = w[0];
-    const auto wants = [&](std::size_t least, std::size_t most) {
-        if (w.size() - 1 >= least && w.size() - 1 <= most) return true;
-        if (least == most && least == 0) return fail(std::string(command) + " takes no argument");
-        if (least == 1 && most == 1) return fail(std::string(command) + " needs one PATH");
-        return fail(std::string(command) + ": too many arguments");
-    };
+    const std::string_view name = w[0];
+    const auto all = commands();
+    const auto command = std::find_if(all.begin(), all.end(), [name](const Command& c) { return c.name == name; });
+    if (command == all.end()) return fail("unknown command \"" + std::string(name) + "\"");
+    const Arguments arguments(w.data() + 1, w.size() - 1);
+    // "PATH" takes exactly one, "[N]" none or one, "" none.
+    const bool optional = command->arguments.starts_with('[');
+    const std::size_t most = command->arguments.empty() ? 0 : 1;
+    const std::size_t least = optional ? 0 : most;
+    if (arguments.size() < least || arguments.size() > most) {
+        if (most == 0) return fail(std::string(name) + " takes no argument");
+        if (least == 1) return fail(std::string(name) + " needs one " + std::string(command->arguments));
+        return fail(std::string(name) + ": too many arguments");
+    }
+    return (this->*command->run)(arguments);
+}
 
-    if (command == "click") {
-        if (!wants(1, 1)) return false;
-        auto* target = find(w[1]);
-        if (!target) return false;
-        services_.stage().click(*target);
-        out_ << std::flush;
-        return true;
+bool HeadlessDriver::click(Arguments arguments) {
+    auto* target = find(arguments[0]);
+    if (!target) return false;
+    services_.stage().click(*target);
+    out_ << std::flush;
+    return true;
+}
+
+bool HeadlessDriver::tick(Arguments arguments) {
+    long n = 1;
+    if (!arguments.empty()) {
+        const std::string_view count = arguments[0];
+        const auto [end, ec] = std::from_chars(count.data(), count.data() + count.size(), n);
+        if (ec != std::errc{} || end != count.data() + count.size() || n < 0 || n > 1'000'000)
+            return fail("tick: \"" + std::string(count) + "\" is not a number of ticks from 0 to 1000000");
     }
-    if (command == "tick") {
-        if (!wants(0, 1)) return false;
-        long n = 1;
-        if (w.size() == 2) {
-            const auto [end, ec] = std::from_chars(w[1].data(), w[1].data() + w[1].size(), n);
-            if (ec != std::errc{} || end != w[1].data() + w[1].size() || n < 0 || n > 1'000'000)
-                return fail("tick: \"" + std::string(w[1]) + "\" is not a number of ticks from 0 to 1000000");
-        }
-        for (long i = 0; i < n; ++i) services_.frame();
-        return true;
-    }
-    if (command == "settle") {
-        if (!wants(0, 0)) return false;
-        services_.settle();
-        return true;
-    }
-    if (command == "frame") {
-        if (!wants(1, 1)) return false;
-        auto* object = find(w[1]);
-        if (!object) return false;
-        if (object->kind() != platform::Kind::clip) return fail(std::string(w[1]) + " is not a clip");
-        out_ << w[1] << ' ' << static_cast<platform::Clip*>(object)->current_frame() << '\n' << std::flush;
-        return true;
-    }
-    if (command == "text") {
-        if (!wants(1, 1)) return false;
-        auto* object = find(w[1]);
-        if (!object) return false;
-        auto* field = dynamic_cast<platform::TextField*>(object);
-        if (!field) return fail(std::string(w[1]) + " is not a text field");
-        out_ << field->text() << '\n' << std::flush;
-        return true;
-    }
-    if (command == "exists") {
-        if (!wants(1, 1)) return false;
-        auto match = platform::find_by_path(services_.stage(), w[1]);
-        if (!match && match.error_kind() != platform::ErrorKind::not_found) return fail(match.error());
-        out_ << (match ? "yes\n" : "no\n") << std::flush;
-        return true;
-    }
-    if (command == "tree") {
-        if (!wants(0, 1)) return false;
-        platform::DisplayObject* root = &services_.stage();
-        if (w.size() == 2 && !(root = find(w[1]))) return false;
-        print_tree(*root, 0);
-        out_ << std::flush;
-        return true;
-    }
-    if (command == "sounds") {
-        if (!wants(0, 0)) return false;
-        auto* recording = dynamic_cast<platform::RecordingMixer*>(&services_.mixer());
-        if (!recording) return fail("sounds: this mixer keeps no record");
-        const auto log = recording->take();
-        if (log.empty()) out_ << "no sounds\n";
-        for (const auto& entry : log) out_ << entry << '\n';
-        out_ << std::flush;
-        return true;
-    }
-    if (command == "ads") {
-        if (!wants(0, 0)) return false;
-        for (const auto& entry : services_.simulator().state_lines()) out_ << entry << '\n';
-        out_ << std::flush;
-        return true;
-    }
-    if (command == "dismiss") {
-        if (!wants(0, 0)) return false;
-        if (!services_.simulator().dismiss()) return fail("dismiss: nothing is shown on top");
-        return true;
-    }
-    return fail("unknown command \"" + std::string(command) + "\"");
+    for (long i = 0; i < n; ++i) services_.frame();
+    return true;
+}
+
+bool HeadlessDriver::settle(Arguments) {
+    services_.settle();
+    return true;
+}
+
+bool HeadlessDriver::frame(Arguments arguments) {
+    auto* object = find(arguments[0]);
+    if (!object) return false;
+    if (object->kind() != platform::Kind::clip) return fail(std::string(arguments[0]) + " is not a clip");
+    out_ << arguments[0] << ' ' << static_cast<platform::Clip*>(object)->current_frame() << '\n' << std::flush;
+    return true;
+}
+
+bool HeadlessDriver::text(Arguments arguments) {
+    auto* object = find(arguments[0]);
+    if (!object) return false;
+    auto* field = dynamic_cast<platform::TextField*>(object);
+    if (!field) return fail(std::string(arguments[0]) + " is not a text field");
+    out_ << field->text() << '\n' << std::flush;
+    return true;
+}
+
+bool HeadlessDriver::exists(Arguments arguments) {
+    auto match = platform::find_by_path(services_.stage(), arguments[0]);
+    if (!match && match.error_kind() != platform::ErrorKind::not_found) return fail(match.error());
+    out_ << (match ? "yes\n" : "no\n") << std::flush;
+    return true;
+}
+
+bool HeadlessDriver::tree(Arguments arguments) {
+    platform::DisplayObject* root = &services_.stage();
+    if (!arguments.empty() && !(root = find(arguments[0]))) return false;
+    print_tree(*root, 0);
+    out_ << std::flush;
+    return true;
+}
+
+bool HeadlessDriver::sounds(Arguments) {
+    auto* recording = dynamic_cast<platform::RecordingMixer*>(&services_.mixer());
+    if (!recording) return fail("sounds: this mixer keeps no record");
+    const auto log = recording->take();
+    if (log.empty()) out_ << "no sounds\n";
+    for (const auto& entry : log) out_ << entry << '\n';
+    out_ << std::flush;
+    return true;
+}
+
+bool HeadlessDriver::ads(Arguments) {
+    for (const auto& entry : services_.simulator().state_lines()) out_ << entry << '\n';
+    out_ << std::flush;
+    return true;
+}
+
+bool HeadlessDriver::dismiss(Arguments) {
+    if (!services_.simulator().dismiss()) return fail("dismiss: nothing is shown on top");
+    return true;
 }
 
 }  // namespace app

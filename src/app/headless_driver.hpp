@@ -2,6 +2,7 @@
 // The headless driver: runs the course from commands, one a line, and prints the answers.
 
 #include <iosfwd>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -25,7 +26,33 @@ public:
     // Runs one line; false (with the error on `err`) when it failed.
     bool execute(std::string_view line);
 
+    // The commands as --help lists them, one a line (or more), from the driver's table.
+    static std::string commands_help();
+
 private:
+    using Arguments = std::span<const std::string_view>;
+    // One command of the driver: its name, its arguments as --help writes them ("PATH"
+    // needed, "[N]" optional, "" none; that is also how many it takes), its help text (lines
+    // after the first as --help indents them below the first) and what runs it.
+    struct Command {
+        std::string_view name;
+        std::string_view arguments;
+        std::string_view help;
+        bool (HeadlessDriver::*run)(Arguments arguments);
+    };
+    static std::span<const Command> commands();
+
+    bool click(Arguments arguments);
+    bool tick(Arguments arguments);
+    bool settle(Arguments arguments);
+    bool frame(Arguments arguments);
+    bool text(Arguments arguments);
+    bool exists(Arguments arguments);
+    bool tree(Arguments arguments);
+    bool sounds(Arguments arguments);
+    bool ads(Arguments arguments);
+    bool dismiss(Arguments arguments);
+
     platform::DisplayObject* find(std::string_view path);
     void print_tree(const platform::DisplayObject& object, int depth);
     bool fail(const std::string& message);

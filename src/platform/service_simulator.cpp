@@ -44,70 +44,124 @@ bool parse_fail_code(std::string_view value, int& code) {
     return value.rfind("fail:", 0) == 0 && parse_int(value.substr(5), code);
 }
 
+using S = SimulatorOptions;
+
+void set_ads(S& o, std::string_view option, std::string_view value) {
+    if (value == "on") o.ads = S::Ads::on;
+    else if (value == "off") o.ads = S::Ads::off;
+    else if (value == "unsupported") o.ads = S::Ads::unsupported;
+    else if (value == "no-admob") o.ads = S::Ads::no_admob;
+    else bad_value(option, value, "on, off, unsupported or no-admob");
+}
+
+void set_services(S& o, std::string_view option, std::string_view value) {
+    if (value == "ok") o.services = S::Services::ok;
+    else if (value == "repairable") o.services = S::Services::repairable;
+    else if (value == "missing") o.services = S::Services::missing;
+    else bad_value(option, value, "ok, repairable or missing");
+}
+
+void set_consent(S& o, std::string_view option, std::string_view value) { o.consent = parse_status(option, value); }
+
+void set_consent_after_form(S& o, std::string_view option, std::string_view value) {
+    o.consent_after_form = parse_status(option, value);
+}
+
+void set_consent_form(S& o, std::string_view option, std::string_view value) {
+    if (value == "none") o.consent_form = S::ConsentForm::none;
+    else if (value == "available") o.consent_form = S::ConsentForm::available;
+    else if (value == "fails") o.consent_form = S::ConsentForm::fails;
+    else bad_value(option, value, "none, available or fails");
+}
+
+void set_consent_update(S& o, std::string_view option, std::string_view value) {
+    if (value == "ok") {
+        o.consent_update_failure.reset();
+        return;
+    }
+    // fail:ID:MESSAGE (the message may hold colons of its own)
+    const auto colon = value.find(':', 5);
+    int id = 0;
+    if (value.rfind("fail:", 0) != 0 || colon == std::string_view::npos || !parse_int(value.substr(5, colon - 5), id))
+        bad_value(option, value, "ok or fail:ID:MESSAGE with a whole number ID");
+    o.consent_update_failure = ConsentError{id, std::string(value.substr(colon + 1))};
+}
+
+void set_consent_answers(S& o, std::string_view option, std::string_view value) {
+    if (value == "one") o.consent_answers = S::ConsentAnswers::one;
+    else if (value == "both") o.consent_answers = S::ConsentAnswers::both;
+    else bad_value(option, value, "one or both");
+}
+
+void set_banner(S& o, std::string_view option, std::string_view value) {
+    int code = 0;
+    if (value == "ok") o.banner_failure.reset();
+    else if (parse_fail_code(value, code)) o.banner_failure = code;
+    else bad_value(option, value, "ok or fail:CODE");
+}
+
+void set_interstitial(S& o, std::string_view option, std::string_view value) {
+    using K = S::InterstitialMode::Kind;
+    int n = 0;
+    if (value == "ok") o.interstitial = {K::ok, 0};
+    else if (value == "never") o.interstitial = {K::never, 0};
+    else if (parse_fail_code(value, n)) o.interstitial = {K::fail, n};
+    else if (value.rfind("after:", 0) == 0 && parse_int(value.substr(6), n) && n >= 0) o.interstitial = {K::after, n};
+    else bad_value(option, value, "ok, after:N, never or fail:CODE");
+}
+
+void set_ads_throw(S& o, std::string_view, std::string_view value) { o.ads_throw = std::string(value); }
+
+void set_ad_id(S& o, std::string_view option, std::string_view value) {
+    const auto colon = value.rfind(':');
+    if (colon == std::string_view::npos || colon == 0) bad_value(option, value, "ID:FLAG");
+    const auto flag = value.substr(colon + 1);
+    if (flag != "true" && flag != "false") bad_value(option, value, "ID:FLAG with FLAG true or false");
+    o.ad_id = AdvertisingId{std::string(value.substr(0, colon)), flag == "true"};
+}
+
+constexpr SimulatorOption kOptions[] = {
+    {"ads", "VALUE",
+     "on | off (no advertising or consent service) | unsupported (supported flag false) | "
+     "no-admob (the AdMob network is not supported)",
+     "on", set_ads},
+    {"services", "VALUE",
+     "ok | repairable (an error the user can repair: the platform's dialog, code 2) | missing (code 1)", "ok",
+     set_services},
+    {"consent", "VALUE", "the consent status reported: obtained | not-required | required | unknown", "not-required",
+     set_consent},
+    {"consent-after-form", "VALUE", "the consent status once the consent form has been dismissed", "obtained",
+     set_consent_after_form},
+    {"consent-form", "VALUE", "none | available | fails (available, but loading it fails)", "none", set_consent_form},
+    {"consent-update", "VALUE", "ok | fail:ID:MESSAGE (every consent update request fails with this error)", "ok",
+     set_consent_update},
+    {"consent-answers", "VALUE",
+     "one (update requests made while an answer is on its way share it) | both (each request gets its own answer)",
+     "one", set_consent_answers},
+    {"banner", "VALUE", "ok | fail:CODE (every banner load fails with this error code)", "ok", set_banner},
+    {"interstitial", "VALUE",
+     "ok (loaded at the next delivery after each load request) | after:N (N ticks after it) | never | fail:CODE",
+     "ok", set_interstitial},
+    {"ads-throw", "TEXT",
+     "TEXT: the advertising service raises an error with this text when asked whether it supports the AdMob network",
+     "", set_ads_throw},
+    {"ad-id", "VALUE", "ID:FLAG, the advertising identifier and the limit-tracking flag",
+     "00000000-0000-0000-0000-000000000000:false", set_ad_id},
+};
+
 }  // namespace
 
-void set_simulator_option(SimulatorOptions& o, std::string_view option, std::string_view value) {
-    using S = SimulatorOptions;
-    if (option == "ads") {
-        if (value == "on") o.ads = S::Ads::on;
-        else if (value == "off") o.ads = S::Ads::off;
-        else if (value == "unsupported") o.ads = S::Ads::unsupported;
-        else if (value == "no-admob") o.ads = S::Ads::no_admob;
-        else bad_value(option, value, "on, off, unsupported or no-admob");
-    } else if (option == "services") {
-        if (value == "ok") o.services = S::Services::ok;
-        else if (value == "repairable") o.services = S::Services::repairable;
-        else if (value == "missing") o.services = S::Services::missing;
-        else bad_value(option, value, "ok, repairable or missing");
-    } else if (option == "consent") {
-        o.consent = parse_status(option, value);
-    } else if (option == "consent-after-form") {
-        o.consent_after_form = parse_status(option, value);
-    } else if (option == "consent-form") {
-        if (value == "none") o.consent_form = S::ConsentForm::none;
-        else if (value == "available") o.consent_form = S::ConsentForm::available;
-        else if (value == "fails") o.consent_form = S::ConsentForm::fails;
-        else bad_value(option, value, "none, available or fails");
-    } else if (option == "consent-update") {
-        if (value == "ok") {
-            o.consent_update_failure.reset();
-        } else {
-            // fail:ID:MESSAGE (the message may hold colons of its own)
-            const auto colon = value.find(':', 5);
-            int id = 0;
-            if (value.rfind("fail:", 0) != 0 || colon == std::string_view::npos ||
-                !parse_int(value.substr(5, colon - 5), id))
-                bad_value(option, value, "ok or fail:ID:MESSAGE with a whole number ID");
-            o.consent_update_failure = ConsentError{id, std::string(value.substr(colon + 1))};
-        }
-    } else if (option == "consent-answers") {
-        if (value == "one") o.consent_answers = S::ConsentAnswers::one;
-        else if (value == "both") o.consent_answers = S::ConsentAnswers::both;
-        else bad_value(option, value, "one or both");
-    } else if (option == "banner") {
-        int code = 0;
-        if (value == "ok") o.banner_failure.reset();
-        else if (parse_fail_code(value, code)) o.banner_failure = code;
-        else bad_value(option, value, "ok or fail:CODE");
-    } else if (option == "interstitial") {
-        using K = S::InterstitialMode::Kind;
-        int n = 0;
-        if (value == "ok") o.interstitial = {K::ok, 0};
-        else if (value == "never") o.interstitial = {K::never, 0};
-        else if (parse_fail_code(value, n)) o.interstitial = {K::fail, n};
-        else if (value.rfind("after:", 0) == 0 && parse_int(value.substr(6), n) && n >= 0) o.interstitial = {K::after, n};
-        else bad_value(option, value, "ok, after:N, never or fail:CODE");
-    } else if (option == "ads-throw") {
-        o.ads_throw = std::string(value);
-    } else if (option == "ad-id") {
-        const auto colon = value.rfind(':');
-        if (colon == std::string_view::npos || colon == 0) bad_value(option, value, "ID:FLAG");
-        const auto flag = value.substr(colon + 1);
-        if (flag != "true" && flag != "false") bad_value(option, value, "ID:FLAG with FLAG true or false");
-        o.ad_id = AdvertisingId{std::string(value.substr(0, colon)), flag == "true"};
-    } else {
-        throw std::invalid_argument("unknown simulator option --" + std::string(option));
-    }
+std::span<const SimulatorOption> simulator_options() { return kOptions; }
+
+SimulatorOptions::SimulatorOptions() {
+    for (const SimulatorOption& option : kOptions)
+        if (!option.default_value.empty()) option.set(*this, option.name, option.default_value);
+}
+
+void set_simulator_option(SimulatorOptions& options, std::string_view option, std::string_view value) {
+    for (const SimulatorOption& o : kOptions)
+        if (o.name == option) return o.set(options, option, value);
+    throw std::invalid_argument("unknown simulator option --" + std::string(option));
 }
 
 // ---------------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -22,6 +23,8 @@ namespace platform {
 
 class Stage;
 
+// How the simulated services answer. A fresh one holds every option's default, as the
+// table of options (simulator_options) writes it.
 struct SimulatorOptions {
     enum class Ads { on, off, unsupported, no_admob };
     enum class Services { ok, repairable, missing };
@@ -32,18 +35,35 @@ struct SimulatorOptions {
         int value = 0;  // ticks for `after`, the error code for `fail`
     };
 
-    Ads ads = Ads::on;
-    Services services = Services::ok;
-    ConsentStatus consent = ConsentStatus::not_required;
-    ConsentStatus consent_after_form = ConsentStatus::obtained;
-    ConsentForm consent_form = ConsentForm::none;
+    SimulatorOptions();
+
+    Ads ads;
+    Services services;
+    ConsentStatus consent;
+    ConsentStatus consent_after_form;
+    ConsentForm consent_form;
     std::optional<ConsentError> consent_update_failure;
-    ConsentAnswers consent_answers = ConsentAnswers::one;
+    ConsentAnswers consent_answers;
     std::optional<int> banner_failure;  // the error code of every banner load
     InterstitialMode interstitial;
     std::optional<std::string> ads_throw;  // raised by the network support question
-    AdvertisingId ad_id{"00000000-0000-0000-0000-000000000000", false};
+    AdvertisingId ad_id;
 };
+
+// One simulator option of the command line: its name without the leading dashes, what
+// --help calls its value, its help text, its default as a command-line value (empty: none,
+// the option is off) and how a value sets it (throws std::invalid_argument naming the
+// option, which is passed as `name`).
+struct SimulatorOption {
+    std::string_view name;
+    std::string_view value_name;
+    std::string_view help;
+    std::string_view default_value;
+    void (*set)(SimulatorOptions& options, std::string_view name, std::string_view value);
+};
+
+// Every simulator option, in the order --help lists them.
+std::span<const SimulatorOption> simulator_options();
 
 // Sets one option from its command-line value (`option` without the leading dashes, as
 // "consent-form"). Throws std::invalid_argument with a message naming the option.

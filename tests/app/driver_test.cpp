@@ -79,6 +79,25 @@ TEST_F(Driver, ClicksReachTheObjectAndSoundsAreReportedOnce) {
     EXPECT_EQ(out.str(), "no sounds\nplay C4\nplay C4\nno sounds\n");
 }
 
+// How many arguments a command takes is what its usage says: "PATH" one, "[N]" none or
+// one, nothing none.
+TEST_F(Driver, AWrongNumberOfArgumentsIsNamedAfterTheCommandsUsage) {
+    struct Case {
+        const char* line;
+        const char* error;
+    };
+    for (const Case& c : {Case{"click", "click needs one PATH"}, Case{"frame a b", "frame needs one PATH"},
+                          Case{"exists", "exists needs one PATH"}, Case{"tick 1 2", "tick: too many arguments"},
+                          Case{"tree a b", "tree: too many arguments"}, Case{"sounds now", "sounds takes no argument"},
+                          Case{"ads all", "ads takes no argument"}, Case{"dismiss it", "dismiss takes no argument"}}) {
+        SCOPED_TRACE(c.line);
+        err.str("");
+        EXPECT_EQ(run(std::string(c.line) + "\n"), 1);
+        EXPECT_EQ(err.str(), std::string("error: line 1: ") + c.error + "\n");
+    }
+    EXPECT_EQ(out.str(), "");
+}
+
 TEST(CommandLine, HelpDocumentsEveryCommandAndOption) {
     const auto help = app::help_text();
     for (const char* word : {"click PATH", "tick [N]", "settle", "frame PATH", "text PATH", "exists PATH", "tree [PATH]",

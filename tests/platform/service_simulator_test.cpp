@@ -316,3 +316,27 @@ TEST(SimulatorOptions, ValuesAreCheckedAndBadOnesNamed) {
         }
     }
 }
+
+// What a run without simulator options gets: the defaults --help and the README give.
+TEST(SimulatorOptions, AFreshSetHoldsEveryDefault) {
+    const SimulatorOptions o;
+    EXPECT_EQ(o.ads, SimulatorOptions::Ads::on);
+    EXPECT_EQ(o.services, SimulatorOptions::Services::ok);
+    EXPECT_EQ(o.consent, ConsentStatus::not_required);
+    EXPECT_EQ(o.consent_after_form, ConsentStatus::obtained);
+    EXPECT_EQ(o.consent_form, SimulatorOptions::ConsentForm::none);
+    EXPECT_FALSE(o.consent_update_failure);
+    EXPECT_EQ(o.consent_answers, SimulatorOptions::ConsentAnswers::one);
+    EXPECT_FALSE(o.banner_failure);
+    EXPECT_EQ(o.interstitial.kind, SimulatorOptions::InterstitialMode::Kind::ok);
+    EXPECT_FALSE(o.ads_throw);
+    EXPECT_EQ(o.ad_id.id, "00000000-0000-0000-0000-000000000000");
+    EXPECT_FALSE(o.ad_id.limit_tracking);
+    // Every option of the table is one set_simulator_option knows, and takes its default.
+    SimulatorOptions changed;
+    for (const auto& option : platform::simulator_options()) {
+        SCOPED_TRACE(std::string(option.name));
+        if (option.default_value.empty()) continue;
+        EXPECT_NO_THROW(set_simulator_option(changed, option.name, option.default_value));
+    }
+}
