@@ -17,28 +17,23 @@ constexpr auto kFrame = std::chrono::nanoseconds(1'000'000'000 / 24);
 }  // namespace
 
 WindowFrontEnd::WindowFrontEnd(platform::Stage& stage, WindowHooks hooks, WindowOptions options)
-    : stage_(stage), hooks_(std::move(hooks)), options_(std::move(options)) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) fail("no display");
+    : stage_(stage), hooks_(std::move(hooks)), options_(std::move(options)),
+      video_(SDL_INIT_VIDEO | SDL_INIT_EVENTS, "no display") {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches come as finger events, handled once
-    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
-                               options_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_.reset(SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   options_.width, options_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) fail("cannot open a window");
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
+    if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!renderer_) fail("cannot create a renderer");
     // Logical size: the canvas scales to the window with letterboxing, and mouse
     // coordinates arrive in canvas units.
-    SDL_RenderSetLogicalSize(renderer_, kCanvasWidth, kCanvasHeight);
-    painter_ = std::make_unique<TreePainter>(renderer_, options_.font_path);
+    SDL_RenderSetLogicalSize(renderer_.get(), kCanvasWidth, kCanvasHeight);
+    painter_ = std::make_unique<TreePainter>(renderer_.get(), options_.font_path);
 }
 
-WindowFrontEnd::~WindowFrontEnd() {
-    painter_.reset();
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (window_) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-}
+WindowFrontEnd::~WindowFrontEnd() = default;
 
 void WindowFrontEnd::click_at(float x, float y) {
     if (hooks_.overlay_click && hooks_.overlay_click(x, y)) return;
@@ -56,9 +51,9 @@ void WindowFrontEnd::handle(const SDL_Event& event) {
         case SDL_FINGERDOWN: {
             // Finger positions are normalised to the window; map them onto the canvas.
             int w = 0, h = 0;
-            SDL_GetRendererOutputSize(renderer_, &w, &h);
+            SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
             float lx = 0, ly = 0;
-            SDL_RenderWindowToLogical(renderer_, static_cast<int>(event.tfinger.x * static_cast<float>(w)),
+            SDL_RenderWindowToLogical(renderer_.get(), static_cast<int>(event.tfinger.x * static_cast<float>(w)),
                                       static_cast<int>(event.tfinger.y * static_cast<float>(h)), &lx, &ly);
             click_at(lx, ly);
             break;
@@ -86,7 +81,7 @@ void WindowFrontEnd::run() {
             if (now - next > kFrame) next = now + kFrame;
             painter_->paint(stage_);
             if (hooks_.paint_overlay) hooks_.paint_overlay(*painter_);
-            SDL_RenderPresent(renderer_);
+            SDL_RenderPresent(renderer_.get());
             if (hooks_.after_frame) hooks_.after_frame(frame);
         }
         const auto wait = next - clock::now();
@@ -96,23 +91,18 @@ void WindowFrontEnd::run() {
 
 void save_screenshot(const platform::Stage& stage, const std::string& file,
                      const std::function<void(TreePainter&)>& paint_overlay, const std::string& font_path) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_RGBA32));
     if (!surface) fail("cannot make a surface");
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    if (!renderer) {
-        SDL_FreeSurface(surface);
-        fail("cannot make a software renderer");
-    }
+    RendererHandle renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    if (!renderer) fail("cannot make a software renderer");
     {
-        TreePainter painter(renderer, font_path);
+        TreePainter painter(renderer.get(), font_path);
         painter.paint(stage);
         if (paint_overlay) paint_overlay(painter);
-        SDL_RenderPresent(renderer);
+        SDL_RenderPresent(renderer.get());
     }
-    SDL_DestroyRenderer(renderer);
-    const int saved = IMG_SavePNG(surface, file.c_str());
-    SDL_FreeSurface(surface);
-    if (saved != 0) fail("cannot write " + file);
+    renderer.reset();
+    if (IMG_SavePNG(surface.get(), file.c_str()) != 0) fail("cannot write " + file);
 }
 
 }  // namespace app

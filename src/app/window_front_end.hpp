@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "app/sdl_handles.hpp"
 #include "app/tree_painter.hpp"
 #include "platform/stage.hpp"
 
@@ -47,7 +48,7 @@ public:
 
     // Delivers a click at canvas coordinates, as a mouse press there would.
     void click_at(float x, float y);
-    SDL_Window* window() const noexcept { return window_; }
+    SDL_Window* window() const noexcept { return window_.get(); }
 
 private:
     void handle(const SDL_Event& event);
@@ -55,8 +56,10 @@ private:
     platform::Stage& stage_;
     WindowHooks hooks_;
     WindowOptions options_;
-    SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
+    // In the order they are made; they go in the reverse order.
+    SdlSubsystems video_;
+    WindowHandle window_;
+    RendererHandle renderer_;
     std::unique_ptr<TreePainter> painter_;
     bool running_ = true;
 };
