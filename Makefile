@@ -1,6 +1,7 @@
 # make run   - build (release) and start the course
-# make test  - debug build with AddressSanitizer and UndefinedBehaviorSanitizer, a short run
-#              of the package-file fuzzer (TEST_FUZZ_SECONDS, default 30), then ctest
+# make test  - debug build with AddressSanitizer and UndefinedBehaviorSanitizer (and the
+#              platform's PIANO_ASSERT checks), a short run of the package-file fuzzer
+#              (TEST_FUZZ_SECONDS, default 30), then ctest
 # make bench - the benchmarks
 # make fuzz  - a bounded run of the package-file fuzzer (clang; FUZZ_SECONDS, default 60)
 # make monkey - the long monkey run and the thousand-cycle memory growth check
@@ -42,9 +43,10 @@ fuzz:
 
 # The monkey over the whole course for MONKEY_EVENTS events in every simulator set-up,
 # then GROWTH_CYCLES open, close, re-open and unload cycles over every slot and drill.
-# A release build (-O2) that keeps its assertions (no NDEBUG), in build/monkey; the short
-# runs under AddressSanitizer and LeakSanitizer are part of `make test`. A failure prints
-# its seed and event: replay it with MONKEY_SEED=N MONKEY_EVENTS=E.
+# A release build (-O2) that keeps its assertions, the platform's PIANO_ASSERT checks too
+# (no NDEBUG), in build/monkey; the short runs under AddressSanitizer and LeakSanitizer are
+# part of `make test`. A failure prints its seed and event: replay it with MONKEY_SEED=N
+# MONKEY_EVENTS=E.
 MONKEY_EVENTS ?= 500000
 GROWTH_CYCLES ?= 1000
 monkey:

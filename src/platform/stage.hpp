@@ -45,15 +45,18 @@ public:
 
     std::uint64_t ticks() const noexcept { return tick_serial_; }
 
+    // Runs the placement checks kept so far (also those that taking children off adds).
+    // Called when an event ends, and by a package loader after it installs between events.
+    void settle_placement();
+
+private:
+    friend class Clip;
+
     // A placed child that code added back while its clip shows a frame outside its span:
     // taken off once the event in progress has ended, unless its clip has come back into the
     // span by then. Clips on this stage call this; the stage keeps the check.
     void check_placement_after_event(Clip& owner, DisplayObject& child);
-    // Runs the checks kept so far (also those that taking children off adds). Called when
-    // an event ends, and by a package loader after it installs between events.
-    void settle_placement();
 
-private:
     struct Ticking {
         std::shared_ptr<Clip> clip;
         std::uint64_t go_tos;  // the clip's count of go tos when the tick collected it
