@@ -6,6 +6,18 @@ namespace platform {
 
 namespace {
 
+template <class Ticking>
+void collect_playing(DisplayObject& object, std::vector<Ticking>& out);
+
+// The loop a tick runs for every child of every subtree it enters. Its own function,
+// aligned, so that the loop lies in one line of the instruction cache whatever code comes
+// before it (split over two, a tick over many idle children cost a sixth more).
+template <class Ticking>
+[[gnu::noinline, gnu::aligned(64)]] void collect_from_children(DisplayObject& object, std::vector<Ticking>& out) {
+    for (const auto& child : object.children())
+        if (child->playing_in_subtree() && child->visible) collect_playing(*child, out);
+}
+
 // Pre-order walk that enters only subtrees holding a playing clip. Hidden objects and
 // everything inside them are not ticked.
 template <class Ticking>
@@ -14,8 +26,7 @@ void collect_playing(DisplayObject& object, std::vector<Ticking>& out) {
         auto& clip = static_cast<Clip&>(object);
         if (clip.playing()) out.push_back({std::static_pointer_cast<Clip>(clip.shared_from_this()), clip.go_tos()});
     }
-    for (const auto& child : object.children())
-        if (child->playing_in_subtree() && child->visible) collect_playing(*child, out);
+    collect_from_children(object, out);
 }
 
 // True when the object is on this stage with nothing hidden on the way up.
