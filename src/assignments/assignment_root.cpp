@@ -1,18 +1,20 @@
 #include "assignments/assignment_root.hpp"
 
+#include "course/palette.hpp"
+#include "course/style_table.hpp"
 #include "platform/picture.hpp"
 
 namespace assignments {
 
 namespace {
 
-constexpr std::uint32_t text_only = 0x00000000;
+constexpr std::uint32_t text_only = course::palette::none;
 
 }  // namespace
 
 ScoredExerciseRules assignment_rules(const AssignmentDescription& d) {
     ScoredExerciseRules rules;
-    rules.class_name = AssignmentRoot::class_name_text;
+    rules.class_name = AssignmentRoot::class_id;
     rules.total_frames = d.end_frame;  // nothing after the end frame is ever entered
     rules.start_button = "button_30";
     rules.start_button_frame = 1;
@@ -47,7 +49,8 @@ ScoredExerciseLook assignment_look(const AssignmentDescription&) {
 AssignmentRoot::AssignmentRoot(platform::Context& context, std::shared_ptr<const AssignmentDescription> description)
     : ScoredExercise(context, assignment_rules(*description), assignment_look(*description)),
       description_(std::move(description)) {
-    const std::string title = "Tarea de " + description_->style + " " + std::to_string(description_->index);
+    const std::string title = std::string(course::style_of_key(description_->style)->name(course::Language::spanish)) +
+                              " · tarea " + std::to_string(description_->index);
     const int last = total_frames();
     place({"lbl_titulo", 1, last, {520, 20, 380, 50}, [title]() -> platform::ObjectPtr {
                return std::make_shared<platform::Picture>("", title, text_only);

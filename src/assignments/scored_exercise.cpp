@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "assignments/exercise_controls.hpp"
-#include "assignments/score_text.hpp"
+#include "course/palette.hpp"
+#include "course/score_readout.hpp"
 #include "platform/button.hpp"
 #include "platform/debug_trace.hpp"
 
@@ -92,7 +93,7 @@ void ScoredExercise::place_controls() {
     place_button(rules_.back_button, 1, last, look_.back_button_box, look_.back_button_label);
     place({score_field_name, 1, last, look_.score_box, [text = look_.initial_score_text]() -> platform::ObjectPtr {
                auto field = std::make_shared<platform::TextField>("", text);
-               field->look.fill = 0x2B3048FF;
+               field->look.fill = course::palette::panel;
                return field;
            }});
 }
@@ -186,7 +187,7 @@ void ScoredExercise::hit(platform::DisplayObject& target) {
 }
 
 void ScoredExercise::show_score() {
-    if (auto* field = score_field()) field->set_text(score_text(score_));
+    if (auto* field = score_field()) field->set_text(course::score_readout(score_));
 }
 
 }  // namespace assignments

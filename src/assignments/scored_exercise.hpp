@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "course/palette.hpp"
 #include "platform/clip.hpp"
 #include "platform/context.hpp"
 #include "platform/sound_mixer.hpp"
@@ -74,7 +75,7 @@ struct ScoredExerciseRules {
 // has a default, so an empty look gives a plain but complete screen.
 struct ScoredExerciseLook {
     platform::Box root_box{0, 0, 1280, 660};
-    std::uint32_t root_fill = 0x1E2233FF;
+    std::uint32_t root_fill = course::palette::background;
 
     platform::Box start_button_box{40, 20, 220, 50};
     std::string start_button_label = "Comenzar";
@@ -82,7 +83,7 @@ struct ScoredExerciseLook {
     std::string back_button_label = "Volver al inicio";
 
     platform::Box miss_area_box{40, 100, 1200, 540};
-    std::uint32_t miss_area_fill = 0x2B3048FF;
+    std::uint32_t miss_area_fill = course::palette::panel;
     std::string miss_area_label;
 
     platform::Box score_box{1040, 20, 200, 50};

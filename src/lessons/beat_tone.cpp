@@ -1,10 +1,12 @@
 #include "lessons/beat_tone.hpp"
 
+#include "course/palette.hpp"
+
 namespace lessons {
 
 BeatTone::BeatTone(platform::SoundMixer* mixer, platform::SoundOwner owner, bool accented)
     : Clip("BeatTone", 1), mixer_(mixer), owner_(owner), accented_(accented) {
-    look.fill = accented ? 0xF2B134FF : 0x4CAF50FF;
+    look.fill = accented ? course::palette::accent : course::palette::success;
     script(1, [this] { frame_1(); });
 }
 
@@ -18,3 +20,5 @@ void BeatTone::frame_1() {
 }
 
 }  // namespace lessons
+
+#include "course/palette.hpp"

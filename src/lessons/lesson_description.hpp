@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -46,9 +47,6 @@ inline constexpr int part_a_start_frames[] = {40, 20, 25};
 // ...and part C from one of these.
 inline constexpr int part_c_start_frames[] = {540, 520, 740, 525};
 
-// The lesson slot of a style and an index within it, or 0 when there is none.
-int lesson_slot(const std::string& style, int index) noexcept;
-
 // Parses and checks the data; throws platform::PackageFormatError naming the broken rule.
 // Within each part: 8 or 12 measures; measure starts rising strictly on a grid of 24, 32
 // or 48 frames (measure 1 may start one frame before the grid); arming frame before the
@@ -56,7 +54,8 @@ int lesson_slot(const std::string& style, int index) noexcept;
 // frame; part start frame from the return frame to the arming frame and one of the
 // play-control classes' frames. Between the parts: the same measure count and length;
 // frame 1 before part A's return frame; part A's loop frame before part C's return frame,
-// so the two loops share no frame. The slot is the one the style index gives the path.
-std::shared_ptr<const LessonDescription> parse_lesson(const nlohmann::json& data);
+// so the two loops share no frame. The `package` field names the path the lesson was
+// loaded from, and the slot is the one the style index gives that path.
+std::shared_ptr<const LessonDescription> parse_lesson(const nlohmann::json& data, std::string_view load_path);
 
 }  // namespace lessons

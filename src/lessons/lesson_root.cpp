@@ -1,5 +1,7 @@
 #include "lessons/lesson_root.hpp"
 
+#include "course/palette.hpp"
+#include "course/style_table.hpp"
 #include "lessons/beat_tone.hpp"
 #include "lessons/lesson_control.hpp"
 #include "platform/button.hpp"
@@ -10,19 +12,13 @@ namespace lessons {
 
 namespace {
 
-constexpr std::uint32_t background = 0x1E2233FF;
-constexpr std::uint32_t panel = 0x2B3048FF;
-constexpr std::uint32_t button_fill = 0x3C6FD8FF;
-constexpr std::uint32_t accent = 0xF2B134FF;
-constexpr std::uint32_t text_only = 0x00000000;
+using course::palette::accent;
+using course::palette::background;
+using course::palette::panel;
 constexpr int beats_per_measure = 4;
 
 std::string style_title(const std::string& style) {
-    if (style == "latin") return "Latino";
-    if (style == "fusion") return "Fusión";
-    std::string title = style;
-    if (!title.empty()) title[0] = static_cast<char>(title[0] - 'a' + 'A');
-    return title;
+    return std::string(course::style_of_key(style)->name(course::Language::spanish));
 }
 
 platform::PlacedChild picture(std::string name, int first, int last, platform::Box box, std::string label,
@@ -49,7 +45,7 @@ std::string LessonRoot::measure_button_name(char part, std::size_t measure) {
 }
 
 LessonRoot::LessonRoot(platform::Context& context, std::shared_ptr<const LessonDescription> description)
-    : Clip(class_name_text, description->part_c.loop_frame),  // no later frame is ever shown
+    : Clip(class_id, description->part_c.loop_frame),  // no later frame is ever shown
       context_(context), description_(std::move(description)) {
     box = {0, 0, 1280, 660};
     look.fill = background;
@@ -74,7 +70,7 @@ void LessonRoot::place_look() {
     const LessonDescription& d = *description_;
     const int last = total_frames();
     place(picture("lbl_leccion", 1, last, {40, 20, 800, 50},
-                  style_title(d.style) + " · lección " + std::to_string(d.index), text_only));
+                  style_title(d.style) + " · lección " + std::to_string(d.index), course::palette::none));
     place(status_text(1, 1, "En reposo: pulsa «Tocar parte A» o «Tocar parte C»"));
 
     const std::string control_a = part_a_control_class(d.part_a.part_start_frame);
@@ -83,13 +79,13 @@ void LessonRoot::place_look() {
                             std::string("Tocar parte A"), 260.0, 60.0, d.part_a.part_start_frame);
     place_clip<PlayControl>(control_c, 1, last, {320, 140, 260, 60}, control_c, std::string("button_play_blues_c"),
                             std::string("Tocar parte C"), 260.0, 60.0, d.part_c.part_start_frame);
-    place_clip<StopControl>(StopControl::class_name_text, 1, last, {600, 140, 200, 60}, 200.0, 60.0);
+    place_clip<StopControl>(StopControl::class_id, 1, last, {600, 140, 200, 60}, 200.0, 60.0);
 
     place_part(d.part_a, 'a', 280);
     place_part(d.part_c, 'c', 430);
     place(picture("lbl_ayuda", 1, last, {40, 560, 1200, 40},
                   "Pulsa un compás para saltar a él; cada parte se repite sin fin hasta que pulsas «Parar»",
-                  text_only));
+                  course::palette::none));
 }
 
 // One part: its heading and measure buttons on every frame; on its own frames the line
@@ -103,12 +99,12 @@ void LessonRoot::place_part(const PartDescription& part, char letter, double but
     // The heading spans the part's row of buttons, so it reads centred over them.
     const double row_w = 100.0 * static_cast<double>(count) - 10;
     place(picture("lbl_parte_" + std::string(1, letter), 1, last, {40, buttons_y - 40, row_w, 36},
-                  name + ": compases", text_only));
+                  name + ": compases", course::palette::none));
     for (std::size_t k = 1; k <= count; ++k) {
         place({measure_button_name(letter, k), 1, last, {40 + 100.0 * static_cast<double>(k - 1), buttons_y, 90, 60},
                [k]() -> platform::ObjectPtr {
                    auto b = std::make_shared<platform::Button>("", std::to_string(k));
-                   b->look.fill = button_fill;
+                   b->look.fill = course::palette::button;
                    return b;
                }});
     }

@@ -22,7 +22,7 @@ namespace lessons {
 
 class LessonRoot : public platform::Clip {
 public:
-    static constexpr const char* class_name_text = "LessonRoot";
+    static constexpr const char* class_id = "LessonRoot";
     static constexpr const char* measure_key = "lesson_root.measure";
 
     LessonRoot(platform::Context& context, std::shared_ptr<const LessonDescription> description);

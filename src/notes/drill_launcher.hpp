@@ -22,8 +22,8 @@ class DrillLauncher : public platform::Clip {
 public:
     DrillLauncher(platform::Context& context, const DrillLauncherParameters& parameters);
 
-    static constexpr int kReady = 1;
-    static constexpr int kDrillOpen = 5;
+    static constexpr int ready_frame = 1;
+    static constexpr int drill_open_frame = 5;
 
 private:
     void frame_1();

@@ -17,7 +17,7 @@ constexpr auto keyboard = ErrorControl::keyboard_clip;
 
 // class, number, kind, layout, W, R, frame 1 stops all nested, close sends the section
 // root to 16, note clips, error control
-constexpr std::array<DrillParameters, 14> kDrills{{
+constexpr std::array<DrillParameters, 14> drill_rows{{
     {"mc_ej_esp_con1", 1, con, two, 50, 55, false, false, basic, no_error},
     {"mc_ej_esp_sin1", 1, sin, two, 30, 35, false, false, basic, error_clip},
     {"mc_ej_esp_con2", 2, con, two, 50, 55, false, true, advance, no_error},
@@ -39,7 +39,7 @@ constexpr platform::Box cell(int number, DrillKind kind) {
     return {20.0 + 175.0 * (number - 1), kind == con ? 80.0 : 130.0, 165, 40};
 }
 
-constexpr std::array<DrillLauncherParameters, 14> kLaunchers{{
+constexpr std::array<DrillLauncherParameters, 14> launcher_rows{{
     {"CLIPNOTASEJER1ESP_7", "mc_ej_esp_sin1", false, cell(1, sin), "Ejercicio 1 sin sonido"},
     {"CLIPNOTASEJER1ESPcopy_14", "mc_ej_esp_con1", false, cell(1, con), "Ejercicio 1 con sonido"},
     {"CLIPNOTASEJER2ESP_8", "mc_ej_esp_sin2", true, cell(2, sin), "Ejercicio 2 sin sonido"},
@@ -58,7 +58,7 @@ constexpr std::array<DrillLauncherParameters, 14> kLaunchers{{
 
 }  // namespace
 
-const std::array<DrillParameters, 14>& drill_table() { return kDrills; }
-const std::array<DrillLauncherParameters, 14>& drill_launcher_table() { return kLaunchers; }
+const std::array<DrillParameters, 14>& drill_table() { return drill_rows; }
+const std::array<DrillLauncherParameters, 14>& drill_launcher_table() { return launcher_rows; }
 
 }  // namespace notes

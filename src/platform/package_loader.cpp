@@ -109,7 +109,7 @@ std::string one_line(std::string_view text) {
 
 }  // namespace
 
-ParsedPackage parse_package_text(std::string_view text, const ClassRegistry& classes) {
+ParsedPackage parse_package_text(std::string_view text, std::string_view package_path, const ClassRegistry& classes) {
     ParsedPackage out;
     std::string& error = out.error;
     try {
@@ -145,7 +145,7 @@ ParsedPackage parse_package_text(std::string_view text, const ClassRegistry& cla
                             error = "unknown root class \"" + name + "\"";
                         } else {
                             try {
-                                out.data = root_class->parse(doc["data"]);
+                                out.data = root_class->parse(doc["data"], package_path);
                                 if (!out.data) error = "data: the root class made no description";
                             } catch (const PackageFormatError& e) {
                                 error = std::string("data: ") + e.what();
@@ -287,7 +287,7 @@ void PackageLibrary::work() {
             if (!read.error.empty()) {
                 error = std::move(read.error);
             } else {
-                auto parsed = parse_package_text(read.text, classes_);
+                auto parsed = parse_package_text(read.text, job->path, classes_);
                 root_class = parsed.root_class;
                 data = std::move(parsed.data);
                 error = std::move(parsed.error);

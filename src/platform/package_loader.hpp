@@ -34,7 +34,7 @@ struct ParsedPackage {
     std::shared_ptr<const PackageData> data;
     std::string error;
 };
-ParsedPackage parse_package_text(std::string_view text, const ClassRegistry& classes);
+ParsedPackage parse_package_text(std::string_view text, std::string_view package_path, const ClassRegistry& classes);
 
 class PackageLibrary {
 public:

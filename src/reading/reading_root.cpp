@@ -1,5 +1,6 @@
 #include "reading/reading_root.hpp"
 
+#include "course/palette.hpp"
 #include "platform/button.hpp"
 #include "platform/picture.hpp"
 #include "reading/note_target.hpp"
@@ -20,10 +21,10 @@ constexpr double first_beat_x = 110;
 constexpr double beat_width = 72;
 constexpr double note_w = 26, note_h = 11;  // a head fits between two lines
 
-constexpr std::uint32_t staff_ink = 0xFFFFFFFF;
-constexpr std::uint32_t accent = 0xF2B134FF;
-constexpr std::uint32_t panel = 0x2B3048FF;
-constexpr std::uint32_t background = 0x1E2233FF;
+constexpr std::uint32_t staff_ink = course::palette::text;
+using course::palette::accent;
+using course::palette::background;
+using course::palette::panel;
 
 struct GridPlace {
     int staff = 0;

@@ -37,7 +37,7 @@ public:
         const nlohmann::json file = package_file(path);
         const platform::PackageClass* root_class = classes.package_class(file.at("class").get<std::string>());
         if (!root_class) throw std::runtime_error("unknown root class in " + path);
-        auto data = root_class->parse(file.at("data"));
+        auto data = root_class->parse(file.at("data"), path);
         auto clip = root_class->create(context, data);
         root = std::dynamic_pointer_cast<assignments::AssignmentRoot>(clip);
         if (!root) throw std::runtime_error("the root of " + path + " is no assignment root");

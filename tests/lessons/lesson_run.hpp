@@ -68,7 +68,7 @@ public:
         lessons::register_classes(classes);
         const platform::PackageClass* root_class = classes.package_class(file.at("class").get<std::string>());
         if (!root_class) throw std::runtime_error("unknown root class");
-        auto clip = root_class->create(context, root_class->parse(file.at("data")));
+        auto clip = root_class->create(context, root_class->parse(file.at("data"), file.at("data").at("package").get<std::string>()));
         root = std::dynamic_pointer_cast<lessons::LessonRoot>(clip);
         if (!root) throw std::runtime_error("the package root is no lesson root");
         loader->set_name("loader");

@@ -11,7 +11,7 @@ using notes::KeyStrip;
 
 namespace {
 
-const notes::NoteNames kLetters = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
+const notes::NoteNames letter_names = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
 
 struct Strip : ::testing::Test {
     platform::Stage stage;
@@ -20,7 +20,7 @@ struct Strip : ::testing::Test {
     std::shared_ptr<KeyStrip> strip;
 
     void make(std::string_view strip_class, int octave = 4) {
-        strip = std::make_shared<KeyStrip>(strip_class, kLetters, octave, mixer, &owner_tag);
+        strip = std::make_shared<KeyStrip>(strip_class, letter_names, octave, mixer, &owner_tag);
         stage.add_child(strip);
         strip->start();
     }
@@ -124,7 +124,7 @@ TEST(KeyStripSound, KeysSoundTheirPitchForTheirOwner) {
     platform::Stage stage;
     OwnerMixer mixer;
     int owner_tag = 0;
-    auto strip = std::make_shared<KeyStrip>(KeyStrip::one_octave_and_c, kLetters, 3, mixer, &owner_tag);
+    auto strip = std::make_shared<KeyStrip>(KeyStrip::one_octave_and_c, letter_names, 3, mixer, &owner_tag);
     stage.add_child(strip);
     strip->start();
     for (const char* key : {"button_3", "button_14", "button_17"}) stage.click(*strip->child(key));

@@ -63,7 +63,7 @@ struct Loader : ::testing::Test {
         fs::remove_all(dir);
         fs::create_directories(dir / "sub");
         classes.add_package("TestRoot", PackageClass{
-            [this](const nlohmann::json& data) -> std::shared_ptr<const PackageData> {
+            [this](const nlohmann::json& data, std::string_view) -> std::shared_ptr<const PackageData> {
                 threads.parsed_on = std::this_thread::get_id();
                 auto d = std::make_shared<TestData>();
                 if (!data.is_object() || !data.contains("frames") || !data["frames"].is_number_integer())
@@ -78,7 +78,7 @@ struct Loader : ::testing::Test {
                 return std::make_shared<TestRoot>(static_cast<const TestData&>(*data).frames);
             }});
         classes.add_package("Throwing", PackageClass{
-            [](const nlohmann::json& data) -> std::shared_ptr<const PackageData> {
+            [](const nlohmann::json& data, std::string_view) -> std::shared_ptr<const PackageData> {
                 auto d = std::make_shared<TestData>();
                 d->frames = data.at("missing").get<int>();
                 return d;

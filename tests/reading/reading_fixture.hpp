@@ -44,7 +44,7 @@ protected:
         const auto file = read_package(path);
         const auto* root_class = classes.package_class(file.at("class").get<std::string>());
         if (!root_class) throw std::runtime_error("unknown root class in " + path);
-        auto clip = root_class->create(context, root_class->parse(file.at("data")));
+        auto clip = root_class->create(context, root_class->parse(file.at("data"), path));
         root = std::dynamic_pointer_cast<reading::ReadingRoot>(clip);
         if (!root) throw std::runtime_error("not a reading root: " + path);
         root->set_name("root");

@@ -248,7 +248,7 @@ public:
 
 inline void register_test_root(platform::ClassRegistry& classes) {
     classes.add_package("TestRoot",
-                        {[](const nlohmann::json& data) -> std::shared_ptr<const platform::PackageData> {
+                        {[](const nlohmann::json& data, std::string_view) -> std::shared_ptr<const platform::PackageData> {
                              auto d = std::make_shared<TestRootData>();
                              d->title = data.value("title", "");
                              return d;

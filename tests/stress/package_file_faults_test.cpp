@@ -130,13 +130,13 @@ class BrokenPackageFile : public CourseWithOneSlot,
                           public ::testing::WithParamInterface<std::tuple<stress::PackageKind, Damage>> {};
 
 // The first seeded flip of one bit that the reader refuses.
-std::string refused_flip(const std::string& text) {
+std::string refused_flip(const std::string& text, const std::string& path) {
     std::mt19937 draw(99);
     for (;;) {
         std::string damaged = text;
         const std::size_t at = draw() % damaged.size();
         damaged[at] = static_cast<char>(damaged[at] ^ (1u << (draw() % 8)));
-        if (!platform::parse_package_text(damaged, stress::course_classes()).error.empty()) return damaged;
+        if (!platform::parse_package_text(damaged, path, stress::course_classes()).error.empty()) return damaged;
     }
 }
 
@@ -152,18 +152,18 @@ TEST_P(BrokenPackageFile, LeavesTheSlotEmptyWithOneLineAndTheCourseGoesOn) {
     switch (damage) {
         case Damage::empty:
             write(sample->path, "");
-            reason = platform::parse_package_text("", stress::course_classes()).error;
+            reason = platform::parse_package_text("", sample->path, stress::course_classes()).error;
             break;
         case Damage::truncated: {
             const std::string half = sample->text.substr(0, sample->text.size() / 2);
             write(sample->path, half);
-            reason = platform::parse_package_text(half, stress::course_classes()).error;
+            reason = platform::parse_package_text(half, sample->path, stress::course_classes()).error;
             break;
         }
         case Damage::flipped: {
-            const std::string damaged = refused_flip(sample->text);
+            const std::string damaged = refused_flip(sample->text, sample->path);
             write(sample->path, damaged);
-            reason = platform::parse_package_text(damaged, stress::course_classes()).error;
+            reason = platform::parse_package_text(damaged, sample->path, stress::course_classes()).error;
             break;
         }
         case Damage::directory:

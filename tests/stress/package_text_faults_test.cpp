@@ -52,7 +52,7 @@ protected:
     void SetUp() override {
         sample_ = stress::sample_of(GetParam());
         if (!sample_) GTEST_SKIP() << "the course has no " << GetParam().name << " package file yet";
-        const auto whole = parse_package_text(sample_->text, stress::course_classes());
+        const auto whole = parse_package_text(sample_->text, sample_->path, stress::course_classes());
         ASSERT_EQ(whole.error, "") << sample_->path;
     }
     std::optional<stress::PackageSample> sample_;
@@ -63,7 +63,7 @@ TEST_P(PackageText, EveryTruncationBeforeTheClosingBraceIsRefusedWithAReason) {
     const std::size_t closing = text.find_last_of('}');
     ASSERT_NE(closing, std::string::npos);
     for (std::size_t n = 0; n < text.size(); ++n) {
-        const auto parsed = parse_package_text(std::string_view(text).substr(0, n), stress::course_classes());
+        const auto parsed = parse_package_text(std::string_view(text).substr(0, n), sample_->path, stress::course_classes());
         expect_consistent(parsed);
         if (n <= closing) {
             EXPECT_NE(parsed.error, "") << sample_->path << " cut to " << n << " bytes";
@@ -86,7 +86,7 @@ TEST_P(PackageText, FlippedBitsAreRefusedOrGiveAPackageThatRuns) {
             if (trial % 5 == 0) damaged[at] = static_cast<char>(draw() & 0xFF);
             else damaged[at] = static_cast<char>(damaged[at] ^ (1u << (draw() % 8)));
         }
-        const auto parsed = parse_package_text(damaged, stress::course_classes());
+        const auto parsed = parse_package_text(damaged, sample_->path, stress::course_classes());
         SCOPED_TRACE("trial " + std::to_string(trial));
         expect_consistent(parsed);
         if (!parsed.error.empty()) {
@@ -107,7 +107,7 @@ TEST(PackageTextNesting, TooDeepIsRefusedBeforeParsing) {
     for (int i = 0; i < 100000; ++i) deep_objects += "{\"a\":";
     for (const std::string& text :
          {deep, deep + std::string(100000, ']'), R"({"class": "MainRoot", "data": )" + deep, deep_objects}) {
-        const auto parsed = parse_package_text(text, stress::course_classes());
+        const auto parsed = parse_package_text(text, "2", stress::course_classes());
         expect_consistent(parsed);
         EXPECT_NE(parsed.error.find("nested deeper than"), std::string::npos) << parsed.error;
     }
