@@ -40,7 +40,7 @@ ScoredExerciseLook assignment_look(const AssignmentDescription&) {
     look.miss_area_box = {40, 140, 1200, 500};
     look.miss_area_label = "Fallo: haz clic solo en los objetivos";
     look.initial_score_text = "0";
-    look.arming_tone = [](std::size_t, const ScoredTarget& target) -> std::optional<platform::Tone> {
+    look.cue_of_target = [](std::size_t, const ScoredTarget& target) -> std::optional<platform::Tone> {
         return platform::Tone{"aviso " + target.name, 880, 0.08, 0.4};
     };
     return look;

@@ -33,7 +33,7 @@ void DrillLauncher::frame_1() {
 void DrillLauncher::open_clicked() {
     auto drill = context_.classes.create_clip(parameters_.drill_class, context_);
     if (drill) add_child(drill);
-    if (parameters_.open_sends_root_to_10)
+    if (parameters_.section_on_open == SectionOnOpen::content_shown)
         if (auto* section_root = dynamic_cast<platform::Clip*>(parent())) section_root->go_to_and_stop(10);
     go_to_and_stop(drill_open_frame);
 }

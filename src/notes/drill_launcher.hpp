@@ -10,10 +10,13 @@
 
 namespace notes {
 
+// Where opening a drill sends the section root: nowhere, or to content shown.
+enum class SectionOnOpen { stays, content_shown };
+
 struct DrillLauncherParameters {
     std::string_view class_name;
     std::string_view drill_class;
-    bool open_sends_root_to_10 = false;
+    SectionOnOpen section_on_open = SectionOnOpen::stays;
     platform::Box open_button;  // its cell of the page, in the page's coordinates
     std::string_view label;
 };

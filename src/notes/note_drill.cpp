@@ -155,7 +155,7 @@ void NoteDrill::lay_out_note_frame(const NoteFrame& nf) {
 void NoteDrill::frame_1() {
     stop();
     if (parameters_.kind == DrillKind::con) {
-        if (parameters_.frame_1_stops_all_nested) stop_all_nested();
+        if (parameters_.start_screen_stops == StartScreenStop::all_nested) stop_all_nested();
         if (auto* close = placed("btn_cerrar_ej")) close->arm("note_drill.close", [this] { close_clicked(); });
         score_ = 0;
         if (auto* start = placed("btn_play_ej_esp_1")) start->arm("note_drill.start", [this] { start_clicked(); });
@@ -202,7 +202,7 @@ void NoteDrill::error_clicked() {
 }
 
 void NoteDrill::close_clicked() {
-    if (parameters_.close_sends_root_to_16)
+    if (parameters_.section_on_close == SectionOnClose::show_point)
         if (DisplayObject* launcher = parent())
             if (auto* section_root = dynamic_cast<platform::Clip*>(launcher->parent())) section_root->go_to_and_stop(16);
     if (auto* launcher = dynamic_cast<platform::Clip*>(parent())) launcher->go_to_and_stop(1);

@@ -76,8 +76,15 @@ public:
     // The object's box in the coordinates of the root of its tree (the stage's, on stage).
     Box box_on_stage() const noexcept;
 
-    // Attaches a click handler under a key that names it. Arming a key the object already
-    // holds changes nothing; handlers are never removed.
+    // Attaches a click handler under a key that names it, "<arming class>.<what it does>"
+    // ("content_slot.open"). Arming a key the object already holds changes nothing;
+    // handlers are never removed.
+    //
+    // A handler captures the clip that arms it (`[this]`) and nothing keeps it alive: every
+    // handler is armed by a clip on itself or on an object inside it, so the handler lives
+    // on an object the clip owns, and a click keeps every object on its path, the arming
+    // clip among them, alive until the click has been delivered. (Listeners of the platform's
+    // services, which outlive any clip, are armed with a weak owner instead.)
     void arm(std::string key, Handler handler);
     bool is_armed(std::string_view key) const noexcept;
     std::size_t handler_count() const noexcept { return handlers_.size(); }

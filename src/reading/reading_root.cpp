@@ -139,9 +139,10 @@ assignments::ScoredExerciseLook reading_look(const std::shared_ptr<const Reading
     look.dress_miss_area = [piece, staff](platform::DisplayObject& area) { draw_staves(area, *piece, *staff); };
 
     // The arming frame of a note is where the cursor reaches it and the note sounds.
-    look.arming_tone = [piece, staff](std::size_t order,
-                                      const assignments::ScoredTarget&) -> std::optional<platform::Tone> {
+    look.show_armed_target = [piece, staff](std::size_t order) {
         if (auto cursor = staff->cursor.lock()) cursor->box = cursor_box(*piece, order);
+    };
+    look.cue_of_target = [piece](std::size_t order, const assignments::ScoredTarget&) -> std::optional<platform::Tone> {
         const WrittenNote& note = piece->notes[order];
         return platform::Tone{note.pitch_name(), note.frequency_hz(), 0.3, 0.4};
     };

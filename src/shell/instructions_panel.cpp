@@ -41,13 +41,13 @@ InstructionsPanel::InstructionsPanel() : Clip(class_id, 5) {
 // Cover.
 void InstructionsPanel::frame_1() {
     stop();
-    placed("button_15")->arm("CLIPINSTEJERESP_207.forward", [this] { forward_clicked(); });
+    placed("button_15")->arm("instructions_panel.forward", [this] { forward_clicked(); });
 }
 
 // Page.
 void InstructionsPanel::frame_5() {
     stop();
-    placed("button_14")->arm("CLIPINSTEJERESP_207.return", [this] { return_clicked(); });
+    placed("button_14")->arm("instructions_panel.return", [this] { return_clicked(); });
 }
 
 void InstructionsPanel::forward_clicked() { go_to_and_stop(5); }

@@ -46,7 +46,7 @@ void Launcher::frame_1() {
     // Where the platform has no advertising service, start-up goes on without adverts.
     if (context_.ads && context_.consent) set_up_adverts_and_request_consent();  // 2-8
     stop();  // 9
-    placed("button_1")->arm("Launcher.start_button", [this] { start_button_clicked(); });  // 10
+    placed("button_1")->arm("launcher.start_button", [this] { start_button_clicked(); });  // 10
     load_toggle_ = true;  // 11
 }
 

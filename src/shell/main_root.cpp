@@ -62,7 +62,7 @@ void MainRoot::frame_1() {
     for (const auto& screen : language_screens) {
         const int frame = screen.frame;
         placed(screen.picker_button)
-            ->arm(std::string("MainRoot.pick_") + screen.picker_button, [this, frame] { language_picked(frame); });
+            ->arm(std::string("main_root.pick_") + screen.picker_button, [this, frame] { language_picked(frame); });
     }
 }
 

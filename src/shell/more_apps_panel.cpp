@@ -42,15 +42,15 @@ MoreAppsPanel::MoreAppsPanel(platform::Context& context) : Clip(class_id, 2), co
 // Cover.
 void MoreAppsPanel::frame_1() {
     stop();
-    placed("btn_abrir_mas")->arm("CLIPMASCOSASESP_229.open", [this] { open_clicked(); });
+    placed("btn_abrir_mas")->arm("more_apps_panel.open", [this] { open_clicked(); });
 }
 
 // Page: reached only by a go to, so the panel is stopped already.
 void MoreAppsPanel::frame_2() {
     for (int k = 1; k <= store_link_count; ++k)
         placed(store_link_button(k))
-            ->arm("CLIPMASCOSASESP_229.store_link_" + std::to_string(k), [this, k] { store_link_clicked(k); });
-    placed("btn_cerrar_mas")->arm("CLIPMASCOSASESP_229.back", [this] { back_clicked(); });
+            ->arm("more_apps_panel.store_link_" + std::to_string(k), [this, k] { store_link_clicked(k); });
+    placed("btn_cerrar_mas")->arm("more_apps_panel.back", [this] { back_clicked(); });
 }
 
 void MoreAppsPanel::open_clicked() { go_to_and_stop(2); }

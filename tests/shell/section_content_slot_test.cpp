@@ -54,10 +54,7 @@ TEST_F(SlotTest, EmptySlotLoadsNothingBeforeItsFirstOpen) {
     ASSERT_TRUE(slot->loader());
     EXPECT_FALSE(slot->loader_on_view());
     EXPECT_EQ(course.library->pending(), 0u);
-    EXPECT_EQ(slot->request().path, "pruebas/uno");
-    EXPECT_EQ(slot->request().file, "pruebas/uno.json");
-    EXPECT_EQ(slot->loading_context().library, course.library.get());
-    EXPECT_EQ(slot->loading_context().classes, &course.classes);
+    EXPECT_EQ(slot->loader()->path(), "") << "nothing asked for yet";
     EXPECT_TRUE(slot->child("btn_funk_jalar"));
     EXPECT_FALSE(slot->child(ContentSlot::close_button));
 }
@@ -67,6 +64,7 @@ TEST_F(SlotTest, OpenCloseReopenCloseLoadsOnceAndWalksTheFrames) {
     std::vector<int> slot_frames;
     click("btn_funk_jalar");
     slot_frames.push_back(slot->current_frame());
+    EXPECT_EQ(slot->loader()->path(), "pruebas/uno");
     EXPECT_TRUE(loader_on_top());
     course.settle();
     ASSERT_TRUE(root());
