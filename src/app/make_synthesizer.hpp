@@ -1,7 +1,8 @@
 #pragma once
 // The course's synthesizer: FluidSynth with the SoundFont when the file can be one, else the
 // built-in sine synthesizer and one line on the diagnostics stream that names the file and
-// what is wrong with it.
+// what is wrong with it. A file that passes those checks and that FluidSynth still refuses
+// leaves the SoundFont engine silent; SoundfontSynthesizer::failure() then says why.
 
 #include <filesystem>
 #include <iostream>

@@ -8,7 +8,7 @@ namespace app {
 std::vector<float> render_offline(Synthesizer& synthesizer, std::vector<NoteEvent> notes,
                                   std::vector<ReleasePoint> releases, double seconds) {
     synthesizer.wait_until_ready();
-    const auto frames = static_cast<std::uint64_t>(std::llround(std::max(seconds, 0.0) * Synthesizer::kSampleRate));
+    const auto frames = static_cast<std::uint64_t>(std::llround((seconds > 0 ? seconds : 0.0) * Synthesizer::kSampleRate));
     std::vector<float> out(2 * frames);
     std::stable_sort(notes.begin(), notes.end(),
                      [](const NoteEvent& a, const NoteEvent& b) { return a.start_sample < b.start_sample; });

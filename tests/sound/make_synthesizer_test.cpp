@@ -8,7 +8,7 @@
 #include "app/make_synthesizer.hpp"
 #include "app/offline_render.hpp"
 #include "sound/engines.hpp"
-#include "sound/spectrum.hpp"
+#include "sound/signal_measures.hpp"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "app/offline_render.hpp"
 #include "app/sine_synthesizer.hpp"
-#include "sound/spectrum.hpp"
+#include "sound/signal_measures.hpp"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "app/offline_render.hpp"
 #include "sound/engines.hpp"
-#include "sound/spectrum.hpp"
+#include "sound/signal_measures.hpp"
 
 namespace {
 
