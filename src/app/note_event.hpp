@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "platform/sound_mixer.hpp"
+
 namespace app {
 
 // The General MIDI sounds the course plays:
@@ -10,7 +12,7 @@ namespace app {
 //   percussion  the drum kit on MIDI channel 10 (bank 128, program 0), keys from the GM drum map;
 //   bass        program 33 (counted from 0), Electric Bass (finger): the plucked bass of rock,
 //               funk and fusion that still sits well under a jazz or latin line.
-enum class Instrument { piano, percussion, bass };
+using platform::Instrument;
 
 struct NoteEvent {
     Instrument instrument = Instrument::piano;

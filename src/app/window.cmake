@@ -6,7 +6,7 @@ piano_add_library(window
   ${CMAKE_CURRENT_LIST_DIR}/window_front_end.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl_mixer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/service_overlay.cpp
-  LINKS course platform PkgConfig::SDL2
+  LINKS course platform synthesizer PkgConfig::SDL2
 )
 
 # The course in a window: the window front-end on the course's services.

@@ -1,5 +1,6 @@
 #include "assignments/assignment_root.hpp"
 
+#include "course/note_sounds.hpp"
 #include "course/palette.hpp"
 #include "course/style_table.hpp"
 #include "platform/picture.hpp"
@@ -40,8 +41,8 @@ ScoredExerciseLook assignment_look(const AssignmentDescription&) {
     look.miss_area_box = {40, 140, 1200, 500};
     look.miss_area_label = "Fallo: haz clic solo en los objetivos";
     look.initial_score_text = "0";
-    look.cue_of_target = [](std::size_t, const ScoredTarget& target) -> std::optional<platform::Tone> {
-        return platform::Tone{"aviso " + target.name, 880, 0.08, 0.4};
+    look.cue_of_target = [](std::size_t, const ScoredTarget& target) -> std::optional<platform::Sound> {
+        return course::drum_sound("aviso " + target.name, course::drum::claves, 100);
     };
     return look;
 }

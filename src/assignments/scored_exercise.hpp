@@ -106,7 +106,7 @@ struct ScoredExerciseLook {
     std::function<void(std::size_t order)> show_armed_target;
 
     // The cue sounded as target number `order` is armed, or none.
-    std::function<std::optional<platform::Tone>(std::size_t order, const ScoredTarget& target)> cue_of_target;
+    std::function<std::optional<platform::Sound>(std::size_t order, const ScoredTarget& target)> cue_of_target;
 };
 
 class ScoredExercise : public platform::Clip {

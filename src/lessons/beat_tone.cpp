@@ -1,5 +1,6 @@
 #include "lessons/beat_tone.hpp"
 
+#include "course/note_sounds.hpp"
 #include "course/palette.hpp"
 
 namespace lessons {
@@ -10,13 +11,16 @@ BeatTone::BeatTone(platform::SoundMixer* mixer, platform::SoundOwner owner, bool
     script(1, [this] { frame_1(); });
 }
 
-platform::Tone BeatTone::tone(bool accented) {
-    return accented ? platform::Tone{"acento", 1320, 0.08, 0.6} : platform::Tone{"pulso", 880, 0.06, 0.35};
+// Wood blocks of the drum kit: the high one on the first beat of a measure, the low one on
+// the others.
+platform::Sound BeatTone::sound(bool accented) {
+    return accented ? course::drum_sound("acento", course::drum::high_wood_block, 110)
+                    : course::drum_sound("pulso", course::drum::low_wood_block, 80);
 }
 
 void BeatTone::frame_1() {
     stop();
-    mixer_->play(tone(accented_), owner_);
+    mixer_->play(sound(accented_), owner_);
 }
 
 }  // namespace lessons

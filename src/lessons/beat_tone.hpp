@@ -13,7 +13,7 @@ class BeatTone : public platform::Clip {
 public:
     BeatTone(platform::SoundMixer* mixer, platform::SoundOwner owner, bool accented);
 
-    static platform::Tone tone(bool accented);
+    static platform::Sound sound(bool accented);
 
 private:
     void frame_1();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "course/note_sounds.hpp"
 #include "course/palette.hpp"
 #include "platform/picture.hpp"
 
@@ -34,20 +35,16 @@ platform::Box key_box(int key) {
     return {natural_x + 2, natural_top, natural_width - 4, natural_height};
 }
 
-std::string tone_name(const NoteNames& names, int octave, int key) {
-    return names[key % 12] + std::to_string(octave + key / 12);
-}
-
 }  // namespace
 
-KeyTone::KeyTone(platform::SoundMixer& mixer, platform::SoundOwner owner, platform::Tone tone)
-    : Clip("KeyTone", 1), mixer_(mixer), owner_(owner), tone_(std::move(tone)) {
+KeyTone::KeyTone(platform::SoundMixer& mixer, platform::SoundOwner owner, platform::Sound sound)
+    : Clip("KeyTone", 1), mixer_(mixer), owner_(owner), sound_(std::move(sound)) {
     script(1, [this] { frame_1(); });
 }
 
 void KeyTone::frame_1() {
     stop();
-    mixer_.play(tone_, owner_);
+    mixer_.play(sound_, owner_);
 }
 
 int KeyStrip::key_count_of(std::string_view strip_class) noexcept {
@@ -61,8 +58,6 @@ platform::Box KeyStrip::size_of(std::string_view strip_class) noexcept {
     const int naturals = keys == 13 ? 8 : 7;
     return {0, 0, naturals * natural_width, name_top + name_height};
 }
-
-double pitch_of(int midi_note) noexcept { return 440.0 * std::pow(2.0, (midi_note - 69) / 12.0); }
 
 KeyStrip::KeyStrip(std::string_view strip_class, const NoteNames& names, int octave, platform::SoundMixer& mixer,
                    platform::SoundOwner owner)
@@ -87,9 +82,9 @@ KeyStrip::KeyStrip(std::string_view strip_class, const NoteNames& names, int oct
         const std::string label = names[k % 12];
         place({"nota_pulsada", plays_from(k), stops_at(k), platform::Box{0, name_top, size.w, name_height},
                [label] { return std::make_shared<platform::Picture>("", label, course::palette::accent); }});
-        platform::Tone tone{tone_name(names, octave, k), pitch_of(12 * (octave + 1) + k), 0.6, 0.5};
+        const platform::Sound sound = course::piano_note(12 * (octave + 1) + k, 0.6);
         place({"sonido_tecla", plays_from(k), plays_from(k), platform::Box{},
-               [&mixer, owner, tone] { return std::make_shared<KeyTone>(mixer, owner, tone); }});
+               [&mixer, owner, sound] { return std::make_shared<KeyTone>(mixer, owner, sound); }});
     }
 
     script(1, [this] { frame_1(); });

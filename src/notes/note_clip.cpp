@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "course/note_sounds.hpp"
 #include "notes/next_note_draw.hpp"
 #include "notes/note_names.hpp"
 #include "platform/sound_mixer.hpp"
@@ -30,8 +31,7 @@ void NoteClip::frame_1() { stop(); }
 
 void NoteClip::run_begins() {
     ++runs_;
-    const auto& name = note_name_table.at(static_cast<std::size_t>(note_));
-    context_.mixer.play({std::string(name.letters), note_frequency_hz(note_), 0.8, 0.5}, nullptr);
+    context_.mixer.play(course::piano_note(note_key(note_), 0.8), nullptr);
 }
 
 void NoteClip::frame_10() {

@@ -32,7 +32,7 @@ inline constexpr std::array<NoteName, notes_per_set> note_name_table{{
     {"Ds5", "Re♯", "D#5", 6, 6, true},
 }};
 
-// Equal temperament from A4 = 440 Hz.
-double note_frequency_hz(int note);
+// The MIDI key of note number `note` of the drills (E4 is 64).
+int note_key(int note);
 
 }  // namespace notes

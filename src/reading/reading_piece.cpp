@@ -1,12 +1,12 @@
 #include "reading/reading_piece.hpp"
 
-#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "course/note_sounds.hpp"
 #include "course/package_data.hpp"
 
 namespace reading {
@@ -14,7 +14,6 @@ namespace reading {
 namespace {
 
 constexpr std::string_view letters = "CDEFGAB";
-constexpr int semitones[] = {0, 2, 4, 5, 7, 9, 11};
 constexpr const char* spanish_names[] = {"Do", "Re", "Mi", "Fa", "Sol", "La", "Si"};
 
 int letter_index(char letter) { return static_cast<int>(letters.find(letter)); }
@@ -85,10 +84,7 @@ int WrittenNote::staff_step(Clef clef) const noexcept {
     return diatonic(*this) - bottom_line;
 }
 
-double WrittenNote::frequency_hz() const noexcept {
-    const int midi = 12 * (octave + 1) + semitones[letter_index(letter)];
-    return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
-}
+int WrittenNote::key() const noexcept { return course::key_of(letter, 0, octave); }
 
 std::string WrittenNote::pitch_name() const { return std::string(1, letter) + std::to_string(octave); }
 

@@ -50,7 +50,7 @@ struct WrittenNote {
     // Steps on the staff above its bottom line (the bottom line itself is 0; each line
     // and each space is one step), for the given clef.
     int staff_step(Clef clef) const noexcept;
-    double frequency_hz() const noexcept;
+    int key() const noexcept;          // MIDI key, C4 = 60
     std::string pitch_name() const;    // "G4"
     std::string spanish_name() const;  // "Sol"
 };

@@ -1,5 +1,6 @@
 #include "reading/reading_root.hpp"
 
+#include "course/note_sounds.hpp"
 #include "course/palette.hpp"
 #include "platform/button.hpp"
 #include "platform/picture.hpp"
@@ -142,9 +143,8 @@ assignments::ScoredExerciseLook reading_look(const std::shared_ptr<const Reading
     look.show_armed_target = [piece, staff](std::size_t order) {
         if (auto cursor = staff->cursor.lock()) cursor->box = cursor_box(*piece, order);
     };
-    look.cue_of_target = [piece](std::size_t order, const assignments::ScoredTarget&) -> std::optional<platform::Tone> {
-        const WrittenNote& note = piece->notes[order];
-        return platform::Tone{note.pitch_name(), note.frequency_hz(), 0.3, 0.4};
+    look.cue_of_target = [piece](std::size_t order, const assignments::ScoredTarget&) -> std::optional<platform::Sound> {
+        return course::piano_note(piece->notes[order].key(), 0.3, 80);
     };
     return look;
 }

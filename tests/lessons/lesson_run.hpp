@@ -40,7 +40,7 @@ public:
         std::string name;
         platform::SoundOwner owner;
     };
-    void play(const platform::Tone& tone, platform::SoundOwner owner) override { played.push_back({tone.name, owner}); }
+    void play(const platform::Sound& tone, platform::SoundOwner owner) override { played.push_back({tone.name, owner}); }
     void stop_owned_by(platform::SoundOwner) override { ++stops; }
     void stop_all() override { ++stops; }
 

@@ -34,10 +34,10 @@ struct Strip : ::testing::Test {
 // Records which owner each tone was played for.
 struct OwnerMixer : platform::SoundMixer {
     std::vector<platform::SoundOwner> owners;
-    std::vector<double> pitches;
-    void play(const platform::Tone& tone, platform::SoundOwner owner) override {
+    std::vector<int> keys;
+    void play(const platform::Sound& sound, platform::SoundOwner owner) override {
         owners.push_back(owner);
-        pitches.push_back(tone.frequency_hz);
+        keys.push_back(sound.instrument == platform::Instrument::piano ? sound.key : -1);
     }
     void stop_owned_by(platform::SoundOwner) override {}
     void stop_all() override {}
@@ -128,9 +128,6 @@ TEST(KeyStripSound, KeysSoundTheirPitchForTheirOwner) {
     stage.add_child(strip);
     strip->start();
     for (const char* key : {"button_3", "button_14", "button_17"}) stage.click(*strip->child(key));
-    ASSERT_EQ(mixer.pitches.size(), 3u);
-    EXPECT_NEAR(mixer.pitches[0], 130.81, 0.01);  // C3
-    EXPECT_NEAR(mixer.pitches[1], 220.0, 0.01);   // A3
-    EXPECT_NEAR(mixer.pitches[2], 261.63, 0.01);  // C4
+    EXPECT_EQ(mixer.keys, (std::vector<int>{48, 57, 60}));  // piano C3, A3, C4
     for (auto owner : mixer.owners) EXPECT_EQ(owner, &owner_tag);
 }

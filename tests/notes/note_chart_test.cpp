@@ -100,5 +100,5 @@ TEST_F(ChartOnStage, TurningPagesAndPlayingKeysNeverStopSounds) {
     click("teclado_4/button_17");
     stage.tick();
     click("/root/button_3");
-    EXPECT_EQ(mixer.log(), (std::vector<std::string>{"play Do4", "play Do5"}));
+    EXPECT_EQ(mixer.log(), (std::vector<std::string>{"play C4", "play C5"}));
 }

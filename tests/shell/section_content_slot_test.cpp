@@ -114,7 +114,7 @@ TEST_F(SlotTest, HandlersChangeTheTreeThenTheParentThenTheSlot) {
 
 TEST_F(SlotTest, CloseBeforeTheLoadArrivedSkipsTheRewindButSilencesAndArmsReopen) {
     course.library->hold(true);
-    course.mixer.play({"otro", 220, 1, 0.5}, &course);
+    course.mixer.play({"otro", platform::Instrument::piano, 57, 90, 1, 0}, &course);
     click("btn_funk_jalar");
     click(ContentSlot::close_button);
     EXPECT_EQ(slot->current_frame(), 10);
@@ -218,8 +218,8 @@ TEST_F(SlotTest, OneCloseButtonCarryingBothHandlersClosesOnceByTheFirst) {
 TEST_F(SlotTest, HidingStopsSoundsThatAnythingElseStarted) {
     click("btn_funk_jalar");
     course.settle();
-    course.mixer.play({"menu", 330, 1, 0.5}, &course);          // the main package
-    course.mixer.play({"otra", 550, 1, 0.5}, parent.get());     // another package
+    course.mixer.play({"menu", platform::Instrument::piano, 64, 90, 1, 0}, &course);          // the main package
+    course.mixer.play({"otra", platform::Instrument::piano, 73, 90, 1, 0}, parent.get());     // another package
     root()->go_to_and_play(3);
     ASSERT_EQ(course.mixer.playing.size(), 3u);
     click(ContentSlot::close_button);
