@@ -1,6 +1,8 @@
 #pragma once
 // What a synthesizer is asked to play: one note of one of the course's three instruments.
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "platform/sound_mixer.hpp"
@@ -22,5 +24,11 @@ struct NoteEvent {
     std::uint64_t start_sample = 0;  // on the synthesizer's own clock (samples rendered so far)
     const void* owner = nullptr;     // whose note it is, for Synthesizer::release_owned_by
 };
+
+// What a sound of the course asks the synthesizer, starting at `start_sample` of its clock.
+inline NoteEvent note_event(const platform::Sound& sound, platform::SoundOwner owner, double start_sample) {
+    return {sound.instrument, sound.key, sound.velocity, sound.seconds,
+            static_cast<std::uint64_t>(std::llround(std::max(0.0, start_sample))), owner};
+}
 
 }  // namespace app

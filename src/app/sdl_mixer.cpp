@@ -15,17 +15,6 @@ constexpr double lead = 2.0 * SdlMixer::buffer_frames;
 
 }  // namespace
 
-NoteEvent note_event(const platform::Sound& sound, platform::SoundOwner owner, double start_sample) {
-    NoteEvent note;
-    note.instrument = sound.instrument;
-    note.key = sound.key;
-    note.velocity = sound.velocity;
-    note.seconds = sound.seconds;
-    note.start_sample = static_cast<std::uint64_t>(std::llround(std::max(0.0, start_sample)));
-    note.owner = owner;
-    return note;
-}
-
 SdlMixer::SdlMixer(std::unique_ptr<Synthesizer> synthesizer, bool run_device) : synthesizer_(std::move(synthesizer)) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         std::cerr << "piano-course: no audio (" << SDL_GetError() << "); the course runs silent\n";

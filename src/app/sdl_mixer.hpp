@@ -53,7 +53,4 @@ private:
     double frame_start_ = 0;
 };
 
-// What a sound of the course asks the synthesizer, starting at `start_sample`.
-NoteEvent note_event(const platform::Sound& sound, platform::SoundOwner owner, double start_sample);
-
 }  // namespace app
