@@ -20,10 +20,20 @@ struct Box {
     }
 };
 
-// Fill colour as 0xRRGGBBAA; alpha 0 means nothing is drawn for the object itself.
+// How an object is drawn: a fill of its box in a shape, and a label. Colours are
+// 0xRRGGBBAA; alpha 0 draws nothing.
+enum class Shape { box, oval };
+// The faces labels are set in: the course's sans face, and a face with the musical symbols
+// (clefs) for notation.
+enum class Typeface { sans, music };
+
 struct Look {
     std::uint32_t fill = 0;
     std::string label;
+    Shape shape = Shape::box;
+    int text_size = 0;      // the label's size in canvas pixels; 0: fitted to the box
+    std::uint32_t ink = 0;  // the label's colour; 0: the palette's text colour
+    Typeface typeface = Typeface::sans;
 };
 
 enum class Kind { stage, clip, button, text_field, picture };
