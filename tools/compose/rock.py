@@ -60,11 +60,17 @@ def lesson1():
 
 
 def lesson2():
-    p = Piece("2/4", "G major", "part A the rock'n'roll neighbour-chord riff over root-and-octave eighths "
-              "(I IV V), part C sustained triads pushed on the last eighth into the next chord")
+    p = Piece("2/4", "G major", "part A the rock'n'roll neighbour-chord riff answered by a sixth "
+              "over root-and-octave eighths (I IV V), part C sustained triads pushed on the last eighth into the next chord")
 
     def a(bar, k):
-        neighbour_riff(bar, "F#4")
+        if k % 2 == 0 or k == 7:
+            neighbour_riff(bar, "F#4")
+        else:
+            root = near(Chord(bar.chords).root, "F#4")
+            bar.r(0, [root, root + 4, root + 7], 1, 100)
+            bar.r(1, root + 7, 0.5, 84)
+            bar.r(1.5, root + 9, 0.5, 84)
         figure(bar, "l", "xxxx", 0.5, [0, 0, 12, 0], "C2", velocity=78)
 
     prog_c = ["Em", "C", "G", "D", "Em", "C", "D", "D"]
@@ -83,12 +89,17 @@ def lesson2():
 
 
 def lesson3():
-    p = Piece("2/4", "A major", "a 12-bar rock'n'roll: part A pumping eighth triads over the root-fifth-sixth "
-              "left hand, part C stop-time breaks, rolling double stops and a turnaround")
+    p = Piece("2/4", "A major", "a 12-bar rock'n'roll: part A pumping eighth triads, the neighbour "
+              "chord and a bent-note fill over the root-fifth-sixth left hand, part C stop-time breaks, rolling double stops and a turnaround")
 
     def a(bar, k):
         if bar.chords == "E7":
             chords(bar, "r", "xxXx", 0.5, "A4", size=4, velocity=84, accent=100)
+        elif k % 4 == 3:
+            chords(bar, "r", "x-", 0.5, "A4", velocity=100)
+            bar.line("r", "1:C5:0.25:70 1.25:C#5:0.25 1.5:E5:0.5", shift=-7 if bar.chords == "E" else 0)
+        elif k % 2 == 1:
+            neighbour_riff(bar, "A4", velocity=84)
         else:
             chords(bar, "r", "xxXx", 0.5, "A4", velocity=84, accent=100)
         figure(bar, "l", "xxxx", 0.5, [0, 7, 9, 7], "C2")
@@ -225,14 +236,21 @@ def lesson6():
 
 
 def lesson7():
-    p = Piece("6/8", "F major", "triplet rock'n'roll: part A pounding triplet chords over a long-short "
-              "walking bass, part C blues licks against the same left hand", flats=True)
+    p = Piece("6/8", "F major", "triplet rock'n'roll: part A pounding triplet chords that break into "
+              "a line every other measure over a long-short walking bass, part C blues licks against the same left hand", flats=True)
 
     def lh(bar):
         figure(bar, "l", "x-xx-x", 1, [0, 0, 7, 9], "C2", velocity=82)
 
     def a(bar, k):
-        chords(bar, "r", "XxxXxx", 1, "B4", velocity=82, accent=100)
+        if k % 2 == 1 and k != 7:
+            chords(bar, "r", "Xxx", 1, "B4", velocity=82, accent=100)
+            top = close(bar.chords, "B4")
+            bar.r(3, top[2] + (2 if k % 4 == 1 else 0), 1, 96)
+            bar.r(4, top[1] + 12 if top[1] + 12 < 82 else top[2], 1, 88)
+            bar.r(5, top[2], 1, 84)
+        else:
+            chords(bar, "r", "XxxXxx", 1, "B4", velocity=82, accent=100)
         lh(bar)
 
     licks = [
@@ -296,8 +314,8 @@ def lesson8():
 
 
 def lesson9():
-    p = Piece("2/4", "E major", "a 12-bar with the quick change: part A a shaking right hand over a walking "
-              "boogie, up and down the chord, part C pounding eighth-note triplets and a turnaround")
+    p = Piece("2/4", "E major", "a 12-bar with the quick change: part A a shaking right hand and rolling "
+              "double stops over a walking boogie, up and down the chord, part C pounding eighth-note triplets and a turnaround")
 
     prog = "E | A | E | E | A | A | E | E | B7 | A | E | B7".split(" | ")
     going_down = set()
@@ -316,7 +334,10 @@ def lesson9():
         hits(bar, "r", "XxxxXxxx", 0.25, voice, velocity=80, accent=96)
 
     def a(bar, k):
-        shake(bar)
+        if k % 2 == 1:
+            rolling_thirds(bar, "E4" if Chord(bar.chords).root in (4, 11) else "A4")
+        else:
+            shake(bar)
         walk(bar, k)
 
     def c(bar, k):
@@ -445,15 +466,15 @@ def lesson13():
     p = Piece("2/4", "B minor", "the descending minor cadence (i bVII bVI V): part A sixteenth-note "
               "broken chords over root eighths, part C a melody in octaves over eighth-note chords")
 
-    def broken(bar):
+    def broken(bar, order):
         def voice(i, t, symbol):
             ch = Chord(symbol)
             tones = close(symbol, "D5", intervals=[0, ch.third, ch.fifth, 12])
-            return tones[[0, 1, 2, 3, 2, 1, 2, 1][i % 8]]
+            return tones[order[i % 8]]
         hits(bar, "r", "Xxxxxxxx", 0.25, voice, velocity=74, accent=88)
 
     def a(bar, k):
-        broken(bar)
+        broken(bar, [0, 1, 2, 3, 2, 1, 2, 1] if k < 4 else [3, 2, 1, 0, 1, 2, 3, 2] if k < 8 else [0, 2, 1, 3, 0, 2, 1, 3])
         figure(bar, "l", "xxxx", 0.5, [0, 0, 12, 0], "E2", velocity=80)
 
     melody = [
