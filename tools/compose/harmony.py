@@ -94,9 +94,10 @@ def stack(root_key, intervals):
     return [root_key + i for i in intervals]
 
 
-def close(symbol, center, size=3, intervals=None):
+def close(symbol, center, size=3, intervals=None, invert=True):
     """The chord's tones in close position, the inversion whose middle lies nearest `center`.
-    size 3 takes root, third and fifth; 4 adds the seventh (or sixth)."""
+    size 3 takes root, third and fifth; 4 adds the seventh (or sixth). Without `invert`
+    the tones keep their order from the bottom up."""
     center = key_of(center) if isinstance(center, str) else center
     ch = Chord(symbol)
     if intervals is None:
@@ -111,7 +112,7 @@ def close(symbol, center, size=3, intervals=None):
         tones = list(intervals)
     pcs = [(ch.root + t) % 12 for t in tones]
     best = None
-    for rot in range(len(pcs)):
+    for rot in range(len(pcs) if invert else 1):
         order = pcs[rot:] + pcs[:rot]
         for low in range(center - 18, center + 6):
             if low % 12 != order[0]:
