@@ -564,7 +564,7 @@ def lesson15():
         text = lines[k % 2]
         d = (ch.root - pc_of(ref)) % 12
         d = d - 12 if d > 6 else d
-        if max(key_of(t.split(":")[1]) for t in text.split()) + d > key_of("D4"):
+        if max(key_of(t.split(":")[1]) for t in text.split()) + d > key_of("F4"):
             d -= 12
         bar.line("l", text, shift=d, velocity=80)
         bar.line("l", text, shift=d - 12, velocity=72)
