@@ -381,7 +381,7 @@ def lesson9():
 
     def c(bar, k):
         sym = bar.chords
-        figure(bar, "l", "xxx", 1, [0, 7, 10] if k % 2 == 0 else [12, 10, 7], "E2", velocity=82)
+        figure(bar, "l", "xxx", 1, [0, 7, 10] if k % 2 == 0 else [12, 10, 7], "C2", velocity=82)
         hits(bar, "r", ".x-", 1, lambda i, t, s: shell(s, "G4") + [close(s, "D5")[-1]], velocity=80)
         riff(bar, ["0:G5:0.5 0.5:F5:0.5", "0:Db5:0.5:70 0.5:D5:0.5", "0:Bb5:0.5 0.5:A5:0.5",
                    "0:G5:1"][k % 4], "G", sym, octave=0 if k % 4 != 2 else -1)
@@ -398,7 +398,7 @@ def lesson10():
 
     def rolling(bar, k):
         def voice(i, t, symbol):
-            root = bass(symbol, "A1")
+            root = bass(symbol, "F1")
             steps = [0, 4, 7, 9] if k % 2 == 0 else [10, 9, 7, 4]
             return [root + steps[i % 4], root + steps[i % 4] + 12]
         hits(bar, "l", "xxxx", 0.5, voice, velocity=84)
@@ -454,7 +454,7 @@ def lesson11():
     def a(bar, k):
         bar.line("r", tune[k], velocity=92)
         for start, length, symbol in bar.segments():
-            bar.r(start + 1 if length == 4 else start, shell(symbol, "E4"), 1, 62)
+            bar.r(start + 1 if length == 4 else start, shell(symbol, "C4"), 1, 62)
         two_beat(bar)
 
     solo = [

@@ -4,9 +4,10 @@ strikes), one-chord vamps and octave bass lines in the left hand."""
 from harmony import Chord, close, pc_of
 from score import Piece, hits, key_of, keys_of
 
-# The tones a funk stab takes above the bass, by quality: the third, seventh and colour.
+# The tones a funk stab takes above the bass, by quality, from the bottom up: mostly the
+# third, the seventh and a colour; the thirteenth stands on its seventh.
 STAB = {
-    "7": (4, 7, 10), "9": (4, 10, 14), "13": (4, 10, 21), "7#9": (4, 10, 15), "m7": (3, 7, 10),
+    "7": (4, 7, 10), "9": (4, 10, 14), "13": (10, 16, 21), "7#9": (4, 10, 15), "m7": (3, 7, 10),
     "m9": (3, 10, 14), "m11": (3, 10, 17), "maj7": (4, 7, 11), "": (0, 4, 7), "m": (0, 3, 7),
     "7sus4": (5, 7, 10), "9sus4": (5, 10, 14), "maj9": (4, 11, 14), "6": (4, 7, 9), "m6": (3, 7, 9),
 }
@@ -507,7 +508,7 @@ def lesson15():
 
     def c(bar, k):
         s = bar.symbols()[0]
-        target = stab(s, "F4")
+        target = stab(s, "A4")
         above = [n + 1 for n in target]
         bar.r(0, above, 0.25, 84)
         bar.r(0.25, target, 0.5, 100)

@@ -6,7 +6,7 @@ on its three side on 1, the and of 2, and 4. A 2-3 lesson starts on the two side
 lesson on the three side. In the cha-cha and son lessons (2/4 in eighths, a quarter at
 the dancers' beat) one clave fills four measures; in the salsa lessons (2/4 in
 sixteenths, cut time) it fills two. The montuno's strikes follow the side they are on:
-two side . x x . x . x . (the strokes of beats 2 and 3 among them), three side
+two side . x x . x x x . (the strokes of beats 2 and 3 among them), three side
 x . x x . x x . (1, the and of 2, and 4 among them). The bossa nova lessons comp on
 the bossa clave over two measures of sixteenths: x . . x . . x . | . . x . . x . .
 The Afro-Cuban six lessons follow the bell over two measures: x . x . x x | . x . x . x
@@ -17,7 +17,7 @@ Each lesson names its clave in its own comment below.
 from harmony import Chord, close, near, pc_of
 from score import Piece, hits, key_of
 
-MONTUNO = {"2": ".xx.x.x.", "3": "x.xx.xx."}
+MONTUNO = {"2": ".xx.xxx.", "3": "x.xx.xx."}
 BOSSA = "x..x..x...x..x.."
 BELL = "x.x.xx.x.x.x"
 
@@ -30,6 +30,11 @@ def montuno_grid(k, clave, sixteenths):
         return MONTUNO[sides[k % 2]]
     side = MONTUNO[sides[(k // 2) % 2]]
     return side[4:] if k % 2 else side[:4]
+
+
+def strikes_before(k, clave, sixteenths):
+    """How many montuno strikes the measures before measure k hold: where the contour goes on."""
+    return sum(montuno_grid(j, clave, sixteenths).count("x") for j in range(k))
 
 
 def tones(symbol):
@@ -51,14 +56,14 @@ def inner(symbol, top):
     return min(candidates, key=lambda n: abs(n - (top - 6))) if candidates else None
 
 
-def montuno(bar, grid, step, contour, shape="octave+", velocity=88, accent=None, start=0):
-    """The guajeo: strike i plays the chord tone nearest contour[i] (cycled) as the top,
-    doubled an octave under it ("octave"), with a chord tone inside ("octave+"), or alone
-    ("single")."""
+def montuno(bar, grid, step, contour, shape="octave+", velocity=88, accent=None, start=0, offset=0):
+    """The guajeo: strike i plays the chord tone nearest contour[offset + i] (cycled) as the
+    top, doubled an octave under it ("octave"), with a chord tone inside ("octave+"), or
+    alone ("single")."""
     contour = [key_of(c) if isinstance(c, str) else c for c in contour]
 
     def voice(i, t, symbol):
-        top = tone_near(symbol, contour[i % len(contour)])
+        top = tone_near(symbol, contour[(offset + i) % len(contour)])
         if shape == "single":
             return [top]
         notes = [top - 12, top]
@@ -141,11 +146,20 @@ def six_bass(bar, k, progression, low="E2", velocity=84):
 
 def lesson1():
     # Clave 2-3. A single-line guajeo for a first montuno.
-    p = Piece("2/4", "C major", "a cha-cha in 2-3 clave: part A a single-line montuno in eighths over "
+    p = Piece("2/4", "C major", "a cha-cha in 2-3 clave: part A a single-line guajeo in eighths over "
               "the cha-cha bass (I IV V IV), part C block chords in the cha-cha rhythm (ii V I vi)")
 
+    # Continuous eighths, the rests and the turns of the line on the clave: beats 2 and 3
+    # of the two side land on the line's high notes, the three side rests on its 2.
+    guajeo = [
+        "0:E4:0.5 0.5:G4:0.5 1:C5:0.5 1.5:G4:0.5", "0:A4:0.5 0.5:F4:0.5 1:A4:0.5 1.5:C5:0.5",
+        "0:B4:0.5 0.5:D5:0.5 1.5:F4:0.5", "0.5:A4:0.5 1:C5:0.5 1.5:A4:0.5",
+        "0:G4:0.5 0.5:E4:0.5 1:G4:0.5 1.5:C5:0.5", "0:C5:0.5 0.5:A4:0.5 1:F4:0.5 1.5:A4:0.5",
+        "0:G4:0.5 0.5:B4:0.5 1.5:D5:0.5", "0.5:C5:0.5 1:G4:0.5 1.5:E4:0.5",
+    ]
+
     def a(bar, k):
-        montuno(bar, montuno_grid(k, "2-3", False), 0.5, ["G4", "E4", "C5", "A4"], shape="single", velocity=86)
+        bar.line("r", guajeo[k], velocity=86)
         chacha_bass(bar, k, low="F2")
 
     def c(bar, k):
@@ -169,11 +183,13 @@ def lesson2():
               "the same bass (vi ii V I)")
 
     def a(bar, k):
-        montuno(bar, montuno_grid(k, "3-2", False), 0.5, ["B4", "D5", "B4", "G4"], shape="octave", velocity=88)
+        montuno(bar, montuno_grid(k, "3-2", False), 0.5, ["B4", "D5", "G5", "E5", "D5", "B4", "C5", "A4", "B4"], shape="octave", velocity=88,
+                offset=strikes_before(k, "3-2", False))
         tumbao(bar, k, prog_a, False)
 
     def c(bar, k):
-        montuno(bar, montuno_grid(k, "3-2", False), 0.5, ["E5", "G5", "D5", "B4", "C5"], shape="octave+", velocity=86)
+        montuno(bar, montuno_grid(k, "3-2", False), 0.5, ["E5", "G5", "B5", "A5", "F#5", "D5", "E5", "C5"], shape="octave+", velocity=86,
+                offset=strikes_before(k, "3-2", False))
         tumbao(bar, k, prog_c, False)
 
     p.part_a = p.bars(" | ".join(prog_a), a)
@@ -220,8 +236,9 @@ def lesson4():
               "under it, over the tumbao", flats=True)
 
     def a(bar, k):
-        contour = ["A5", "F5", "C5", "D5"] if k < 4 else ["C6", "A5", "F5", "G5"]
-        montuno(bar, montuno_grid(k, "3-2", False), 0.5, contour, velocity=86)
+        contour = ["A5", "C6", "F5", "G5", "A5", "E5", "F5", "D5"] if k < 4 else ["C6", "A5", "F5", "G5", "Bb5", "A5"]
+        montuno(bar, montuno_grid(k, "3-2", False), 0.5, contour, velocity=86,
+                offset=strikes_before(k, "3-2", False))
         tumbao(bar, k, prog_a, False)
 
     melody = ["0:D5:1 1:F5:1", "0:E5:1 1:G5:0.5 1.5:E5:0.5", "0:C5:1 1:E5:1", "0:F5:1.5 1.5:D5:0.5",
@@ -248,7 +265,8 @@ def lesson5():
               "mambo line in octaves over the same bass", flats=True)
 
     def a(bar, k):
-        montuno(bar, montuno_grid(k, "2-3", True), 0.25, ["F5", "A5", "D5", "E5", "A5"], velocity=86)
+        montuno(bar, montuno_grid(k, "2-3", True), 0.25, ["F5", "A5", "D5", "E5", "A5", "G5", "F5", "D5", "C#5"], velocity=86,
+                offset=strikes_before(k, "2-3", True))
         tumbao(bar, k, prog_a, True)
 
     mambo = [
@@ -306,8 +324,9 @@ def lesson7():
               "octaves while the right answers with a sung line")
 
     def a(bar, k):
-        contour = ["G5", "E5", "B4", "D#5", "E5"] if k < 4 else ["B5", "G5", "E5", "F#5"]
-        montuno(bar, montuno_grid(k, "2-3", False), 0.5, contour, velocity=86)
+        contour = ["G5", "E5", "B4", "D#5", "E5", "F#5", "G5", "B5"] if k < 4 else ["B5", "G5", "E5", "F#5", "A5", "G5"]
+        montuno(bar, montuno_grid(k, "2-3", False), 0.5, contour, velocity=86,
+                offset=strikes_before(k, "2-3", False))
         tumbao(bar, k, prog_a, False)
 
     sung = ["0:E5:1 1:G5:0.5 1.5:E5:0.5", "0:D#5:1.5 1.5:F#5:0.5", "0:G5:0.5 0.5:F#5:0.5 1:E5:1",
@@ -340,7 +359,8 @@ def lesson8():
               "with a melody in their top voice over the cha-cha bass", flats=True)
 
     def a(bar, k):
-        montuno(bar, montuno_grid(k, "3-2", False), 0.5, ["D5", "F5", "Bb4", "C5"], velocity=86)
+        montuno(bar, montuno_grid(k, "3-2", False), 0.5, ["D5", "F5", "Bb4", "C5", "D5", "Eb5", "F5", "G5", "F5"], velocity=86,
+                offset=strikes_before(k, "3-2", False))
         tumbao(bar, k, prog_a, False)
 
     tops = ["F5", "G5", "A5", "G5", "F5", "Eb5", "C5", "D5", "Eb5", "C5", "D5", "C5"]
@@ -396,7 +416,8 @@ def lesson10():
 
     def a(bar, k):
         cells = BELL[6:] if k % 2 else BELL[:6]
-        montuno(bar, cells, 1, ["B5", "G5", "E5", "F#5", "G5"], velocity=84)
+        montuno(bar, cells, 1, ["B5", "G5", "E5", "F#5", "G5", "A5", "B5", "E5"], velocity=84,
+                offset=(k // 2) * 7 + (4 if k % 2 else 0))
         six_bass(bar, k, prog)
 
     melody = ["0:B4:1 1:E5:2 3:G5:1 4:F#5:2", "0:E5:3 3:D5:1 4:B4:2", "0:C5:2 2:E5:1 3:A5:3",
@@ -425,7 +446,8 @@ def lesson11():
 
     def a(bar, k):
         grid = montuno_grid(k, "2-3", False)
-        montuno(bar, grid, 0.5, ["F#5", "A5", "D5", "E5"], velocity=86)
+        montuno(bar, grid, 0.5, ["F#5", "A5", "D5", "E5", "F#5", "G5", "A5", "B5", "A5"], velocity=86,
+                offset=strikes_before(k, "2-3", False))
         tumbao(bar, k, prog_a, False)
 
     melody = ["0:B4:0.75 0.75:D5:0.25 1:G5:1", "0:E5:0.75 0.75:C#5:0.25 1:A4:0.5 1.5:G5:0.5",
@@ -453,7 +475,8 @@ def lesson12():
               "syncopations, then the montuno returns over the tumbao")
 
     def a(bar, k):
-        montuno(bar, montuno_grid(k, "3-2", True), 0.25, ["E5", "C5", "A5", "G#5", "E5"], velocity=86)
+        montuno(bar, montuno_grid(k, "3-2", True), 0.25, ["E5", "C5", "A5", "G#5", "E5", "F5", "E5", "D5", "C5"], velocity=86,
+                offset=strikes_before(k, "3-2", True))
         tumbao(bar, k, prog_a, True)
 
     def c(bar, k):
@@ -462,7 +485,8 @@ def lesson12():
             hits(bar, "r", grid, 0.25, lambda i, t, s: close(s, "D5", 4), velocity=96, gate="0.25")
             hits(bar, "l", grid, 0.25, lambda i, t, s: [root(s, "E2"), root(s, "E2") + 12], velocity=88, gate="0.25")
         else:
-            montuno(bar, montuno_grid(k, "3-2", True), 0.25, ["A5", "E5", "C5", "B5"], velocity=86)
+            montuno(bar, montuno_grid(k, "3-2", True), 0.25, ["A5", "E5", "C5", "B5", "A5", "G5"], velocity=86,
+                offset=strikes_before(k, "3-2", True))
             tumbao(bar, k, prog_c, True)
 
     p.part_a = p.bars(" | ".join(prog_a), a)
@@ -479,8 +503,9 @@ def lesson13():
               "hand takes a counter-guajeo while the right sings", flats=True)
 
     def a(bar, k):
-        contour = ["G5", "Bb5", "Eb5", "F5"] if k < 4 else ["Bb5", "G5", "C6", "Ab5"]
-        montuno(bar, montuno_grid(k, "2-3", False), 0.5, contour, velocity=86)
+        contour = ["G5", "Bb5", "Eb5", "F5", "G5", "Ab5", "Bb5"] if k < 4 else ["Bb5", "G5", "C6", "Ab5", "G5", "F5"]
+        montuno(bar, montuno_grid(k, "2-3", False), 0.5, contour, velocity=86,
+                offset=strikes_before(k, "2-3", False))
         tumbao(bar, k, prog_a, False)
 
     sung = ["0:C5:1 1:Eb5:0.5 1.5:C5:0.5", "0:D5:1.5 1.5:F5:0.5", "0:Bb4:0.5 0.5:D5:0.5 1:G5:1",
@@ -542,7 +567,8 @@ def lesson15():
               "counter-line in octaves, then a two-hand break", flats=True)
 
     def a(bar, k):
-        montuno(bar, montuno_grid(k, "2-3", False), 0.5, ["Ab5", "C6", "F5", "Eb5", "G5"], velocity=86)
+        montuno(bar, montuno_grid(k, "2-3", False), 0.5, ["Ab5", "C6", "F5", "Eb5", "G5", "Ab5", "Bb5", "G5"], velocity=86,
+                offset=strikes_before(k, "2-3", False))
         tumbao(bar, k, prog_a, False, velocity=88)
 
     counter = {
@@ -557,7 +583,8 @@ def lesson15():
             bar.line("r", "0:E4+G4+Bb4+Db5:0.5:104 0.5:E4+G4+Bb4+Db5:0.25:104 1:E4+G4+Bb4+Db5:0.5:104")
             bar.line("l", "0:C2+C3:0.5:104 0.5:C2+C3:0.25:104 1:C2+C3:0.5:104")
             return
-        montuno(bar, montuno_grid(k, "2-3", False), 0.5, ["C6", "Ab5", "F5", "G5"], shape="octave", velocity=86)
+        montuno(bar, montuno_grid(k, "2-3", False), 0.5, ["C6", "Ab5", "F5", "G5", "Eb5", "F5"], shape="octave", velocity=86,
+                offset=strikes_before(k, "2-3", False))
         ch = Chord(s)
         family = "minor" if ch.third == 3 else "major" if ch.seventh == 11 else "dominant"
         ref, lines = counter[family]

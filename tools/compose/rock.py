@@ -306,7 +306,7 @@ def lesson8():
             start, pitch, length = token.split(":")
             bar.line("r", f"{start}:{pitch}:{length}", velocity=94)
             bar.line("r", f"{start}:{pitch}:{length}", shift=-12, velocity=84)
-        figure(bar, "l", "xxxx", 0.5, [(0, 12)], "C2", velocity=80)
+        figure(bar, "l", "xxxx", 0.5, [(0, 12)], "E1", velocity=80)
 
     p.part_a = p.bars("Dm | Bb | C | Dm | Dm | Bb | Gm | A", a)
     p.part_c = p.bars("Bb | C | Dm | Dm | Gm | Bb | A7 | A", c)
@@ -424,8 +424,9 @@ def lesson11():
 
     def c(bar, k):
         bar.line("r", melody[k], velocity=94)
+        lowest = min(n.keys[0] for n in bar.right)
         if k < 7:
-            hits(bar, "r", ".x.x", 0.5, lambda i, t, s: close(s, "F4")[:2], velocity=62)
+            hits(bar, "r", ".x.x", 0.5, lambda i, t, s: [n for n in close(s, "E4") if n < lowest][-2:], velocity=62)
         figure(bar, "l", "xxxxxxxx", 0.25, [0, 12], "C2", velocity=72)
 
     p.part_a = p.bars(" | ".join(prog_a), a)

@@ -137,14 +137,37 @@ class Bar:
                     bar.add(h, n.start, n.keys, n.length, n.velocity)
         return bar
 
+    def struck(self):
+        """Every key struck, as (hand, start, key, length, velocity), a key that is struck again
+        while it still sounds cut off at the new strike (and a key struck twice at once, by
+        either hand, struck once): one key cannot sound twice."""
+        strikes = [[h, n.start, k, n.length, n.velocity] for h, notes in (("r", self.right), ("l", self.left))
+                   for n in notes for k in n.keys]
+        kept = []
+        for key in sorted({s[2] for s in strikes}):
+            same = sorted((s for s in strikes if s[2] == key), key=lambda s: s[1])
+            for s in same:
+                if kept and kept[-1][2] == key and kept[-1][1] == s[1]:
+                    continue
+                if kept and kept[-1][2] == key and kept[-1][1] + kept[-1][3] > s[1]:
+                    kept[-1][3] = s[1] - kept[-1][1]
+                kept.append(list(s))
+        return kept
+
     def hand_text(self, hand, flats):
-        notes = self.right if hand == "r" else self.left
+        """The hand's tokens in time order; keys struck together for as long and as hard
+        make one token."""
         default = RIGHT_VELOCITY if hand == "r" else LEFT_VELOCITY
+        chords = {}
+        for h, start, key, length, velocity in self.struck():
+            if h == hand:
+                v = default if velocity is None else velocity
+                chords.setdefault((start, length, v), []).append(key)
         tokens = []
-        for n in sorted(notes, key=lambda n: (n.start, n.keys, n.length)):
-            token = f"{beats_text(n.start)}:{'+'.join(pitch_text(k, flats) for k in n.keys)}:{beats_text(n.length)}"
-            if n.velocity is not None and n.velocity != default:
-                token += f":{n.velocity}"
+        for (start, length, v), keys in sorted(chords.items(), key=lambda item: (item[0][0], min(item[1]), item[0][1])):
+            token = f"{beats_text(start)}:{'+'.join(pitch_text(k, flats) for k in sorted(keys))}:{beats_text(length)}"
+            if v != default:
+                token += f":{v}"
             tokens.append(token)
         return " ".join(tokens)
 
