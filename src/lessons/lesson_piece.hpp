@@ -13,8 +13,10 @@
 //   MEASURE = {"chords": "C7", "right": "NOTES", "left": "NOTES"}
 //
 // chords: one chord symbol for the whole measure, or two joined by one space (the first
-// and the second half). A symbol is a root A-G with an optional # or b, a quality from
-// chord_qualities(), and an optional bass after a slash: "C", "F#m7", "Bb13", "C/E".
+// and the second half). A symbol is a root A-G with an optional # or b, a quality, and an
+// optional bass after a slash: "C", "F#m7", "Bb13", "C/E". The qualities:
+//   (none) m 5 6 m6 6/9 add9 madd9 sus2 sus4 7 7sus4 9sus4 maj7 m7 mmaj7 m7b5 dim dim7
+//   aug 7#5 7b5 9 m9 maj9 11 m11 13 m13 7#9 7b9 7#11 maj7#11 7b13 7alt
 //
 // NOTES: tokens START:PITCHES:LENGTH or START:PITCHES:LENGTH:VELOCITY joined by spaces;
 // an empty text is a rest for that hand. START and LENGTH count beats of the meter's
