@@ -53,13 +53,13 @@ def lesson1():
               "line in octaves in phrases of five beats across the bar lines", flats=True)
     melody = ["0:A4:2 2:C5:1", "0:D5:3", "0:E5:1 1:D5:1 2:A4:1", "0:F5:3",
               "0:G5:2 2:F5:1", "0:E5:1 1:C5:1 2:A4:1", "0:Bb4:2 2:D5:1", "0:C#5:3",
-              "0:A4:1 1:D5:1 2:E5:1", "0:F5:2 2:E5:1", "0:D5:1 1:C5:1 2:Bb4:1", "0:A4:3"]
+              "0:A4:1 1:D5:1 2:E5:1", "0:F5:2 2:E5:1", "0:E5:1 1:C5:1 2:Bb4:1", "0:A4:3"]
 
     def a(bar, k):
         s = bar.chords
         bar.line("r", melody[k], velocity=92)
-        top = min(n.keys[0] for n in bar.right)
-        voicing = [n for n in right(s, top - 5) if n < top]
+        first = min(n.keys[0] for n in bar.right if n.start == 0)
+        voicing = [n for n in right(s, "E4") if n < first]
         bar.r(0, voicing, 3, 64)
         bar.l(0, left(s), 3, 72)
 

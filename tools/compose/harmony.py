@@ -176,3 +176,31 @@ class Scale:
 
     def line(self, degrees):
         return [self(d) for d in degrees]
+
+
+_LETTERS = "CDEFGAB"
+_NATURAL = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
+# Semitones above the root -> steps of the letter above the root's letter.
+_DEGREE = {0: 0, 1: 1, 2: 1, 3: 2, 4: 2, 5: 3, 6: 4, 7: 4, 8: 5, 9: 5, 10: 6, 11: 6}
+
+
+def spell(key, symbol, flats):
+    """The name of a key as the chord sounding over it spells it: F# over D7, Eb over C7,
+    Cb only where a flat key asks for it. Falls back to sharps or flats (by `flats`) where
+    the chord's spelling would need a double sharp or flat."""
+    name = symbol[:2] if symbol[1:2] in ("#", "b") else symbol[:1]
+    root_letter = name[0]
+    interval = (key - pc_of(name)) % 12
+    ch = Chord(symbol)
+    degree = _DEGREE[interval]
+    if interval == 6 and ("#11" in ch.quality or ch.quality == "lydian"):
+        degree = 3
+    if interval == 8 and ("#5" in ch.quality or ch.quality == "aug"):
+        degree = 4
+    letter = _LETTERS[(_LETTERS.index(root_letter) + degree) % 7]
+    accidental = (key - _NATURAL[letter]) % 12
+    accidental = accidental - 12 if accidental > 6 else accidental
+    if accidental not in (-1, 0, 1):
+        return None
+    natural_key = key - accidental
+    return f"{letter}{'#' if accidental == 1 else 'b' if accidental == -1 else ''}{natural_key // 12 - 1}"

@@ -157,6 +157,11 @@ class Bar:
     def hand_text(self, hand, flats):
         """The hand's tokens in time order; keys struck together for as long and as hard
         make one token."""
+        from harmony import spell
+
+        def name(key, start):
+            return spell(key, self.chord_at(start), flats) or pitch_text(key, flats)
+
         default = RIGHT_VELOCITY if hand == "r" else LEFT_VELOCITY
         chords = {}
         for h, start, key, length, velocity in self.struck():
@@ -165,7 +170,7 @@ class Bar:
                 chords.setdefault((start, length, v), []).append(key)
         tokens = []
         for (start, length, v), keys in sorted(chords.items(), key=lambda item: (item[0][0], min(item[1]), item[0][1])):
-            token = f"{beats_text(start)}:{'+'.join(pitch_text(k, flats) for k in sorted(keys))}:{beats_text(length)}"
+            token = f"{beats_text(start)}:{'+'.join(name(k, start) for k in sorted(keys))}:{beats_text(length)}"
             if v != default:
                 token += f":{v}"
             tokens.append(token)
