@@ -202,8 +202,8 @@ def lesson4():
         if k == 11:
             turnaround(bar, "Bb", octave=0)
         elif k == 3:
-            bar.line("r", "0:D5+Ab5:0.25 0.25:F5:0.25 0.5:D5+Ab5:0.25 0.75:F5:0.25 1:D5+Ab5:0.25 "
-                     "1.25:F5:0.25 1.5:D5+Ab5:0.25 1.75:F5:0.25 2:D5+Ab5:1.5")
+            bar.line("r", "0:D5+Ab5:1/3 1/3:F5:1/3 2/3:D5+Ab5:1/3 1:F5:1/3 1+1/3:D5+Ab5:1/3 "
+                     "1+2/3:F5:1/3 2:D5+Ab5:1.5")
         else:
             riff(bar, LICKS[order[k]], "C", octave=-1 if Chord(bar.chords).root in (5, 6, 7) else 0)
         walk(bar, "xxxxxxxx", 0.5, "A1", velocity=82)
@@ -519,15 +519,15 @@ def lesson12():
 
 
 def lesson13():
-    p = Piece("2/4", "A minor", "a minor 8-bar blues: part A a sixteenth-note pickup riff over a "
-              "swung minor boogie, part C crushed blue notes against the left hand's stop chords")
+    p = Piece("2/4", "A minor", "a minor 8-bar blues: part A a triplet pickup riff over a swung "
+              "minor boogie, part C crushed blue notes against the left hand's stop chords", swing=True)
 
     def a(bar, k):
         sym = bar.symbols()[0]
         if k == 7:
             bar.line("r", "0:A4+C5+E5:1:100 1:G#4+B4+E5:0.5:96")
         elif k % 2 == 0:
-            riff(bar, "0:A4:0.25 0.25:C5:0.25 0.5:D5:0.25 0.75:Eb5:0.25 1:E5:0.5 1.5:C5:0.5", "A", sym)
+            riff(bar, "0:A4:1/3 1/3:C5:1/3 2/3:Eb5:1/3 1:E5:0.5 1.5:C5:0.5", "A", sym)
         else:
             riff(bar, "0:G5:0.5 0.5:E5:0.5 1:D5:0.5 1.5:C5:0.5", "A", sym)
         walk(bar, "xxxx", 0.5, "E2", velocity=80, down=k % 2 == 1)
@@ -542,7 +542,7 @@ def lesson13():
         bar.l(0, [root, root + 12], 0.5, 96)
         bar.l(1.5, root + 7, 0.5, 70)
         riff(bar, ["0.5:D#5+E5:0.25:72 0.75:E5+A5:0.75 1.5:C5:0.5",
-                   "0.5:G5:0.25 0.75:F#5:0.25 1:E5:0.5 1.5:D5:0.25 1.75:C5:0.25"][k % 2], "A", sym)
+                   "0.5:G5:0.5 1:F#5:1/3 1+1/3:E5:1/3 1+2/3:D5:1/3"][k % 2], "A", sym)
 
     p.part_a = p.bars("Am | Dm | Am | E7 | Am | Dm | F7 E7 | Am E7", a)
     p.part_c = p.bars("Dm | Dm | Am | Am | F7 | E7 | Am F7 | E7", c)
@@ -624,11 +624,11 @@ def lesson15():
         "0:D5:0.5 0.5:F5:0.5 1:Bb5:0.25:72 1.25:B5:0.75 2:A5:0.5 2.5:G5:0.5 3:F5:0.5 3.5:D5:0.5",
         "0:E5:1/3 1/3:G5:1/3 2/3:Bb5:1/3 1:A5:1 2:G5:0.5 2.5:Eb5:0.5 3:E5:1",
         "0:D5:0.5 0.5:B4:0.5 1:G4:0.5 1.5:Bb4:0.5 2:B4:0.5 2.5:D5:0.5 3:F5:0.5 3.5:E5:0.5",
-        "0:F5:0.5 0.5:A5:0.5 1:C6:0.5 1.5:A5:0.5 2:B5:0.25 2.25:A5:0.25 2.5:G5:0.25 2.75:F5:0.25 3:D5:1",
+        "0:F5:0.5 0.5:A5:0.5 1:C6:0.5 1.5:A5:0.5 2:B5:1/3 2+1/3:A5:1/3 2+2/3:G5:1/3 3:F5:0.5 3.5:D5:0.5",
         "0:E5:1 1:G5:0.5 1.5:Bb5:0.5 2:A5:1/3 2+1/3:G5:1/3 2+2/3:E5:1/3 3:C5:1",
         "0:C#5:0.5 0.5:E5:0.5 1:G5:0.5 1.5:Bb5:0.5 2:A#5:1 3:G5:1",
         "0:B5:1.5 1.5:A5:0.5 2:G5:0.5 2.5:E5:0.5 3:D5:1",
-        "0:G#5:0.5 0.5:B5:0.5 1:D6:0.5 1.5:B5:0.5 2:G#5:0.25 2.25:F5:0.25 2.5:E5:0.25 2.75:D5:0.25 3:B4:1",
+        "0:G#5:0.5 0.5:B5:0.5 1:D6:0.5 1.5:B5:0.5 2:G#5:1/3 2+1/3:F5:1/3 2+2/3:E5:1/3 3:D5:0.5 3.5:B4:0.5",
         "0:C5:0.5 0.5:E5:0.5 1:G5:1 2:A5:0.5 2.5:C6:0.5 3:B5:1",
         "0:A5:1/3 1/3:G5:1/3 2/3:F#5:1/3 1:E5:1 2:C5:0.5 2.5:D5:0.5 3:F#5:1",
         "0:G5:1 1:D5:1 2:E5:0.5 2.5:G#5:0.5 3:B5:1",

@@ -48,20 +48,18 @@ def accented(text, groups):
 
 
 def lesson1():
-    p = Piece("3/4", "D minor", "a modal piece in three: part A held eleventh and major-ninth chords "
-              "split between the hands under a line of quarter notes, part C the hands play one "
+    p = Piece("3/4", "D minor", "a modal piece in three: part A a line of quarter notes that sings the "
+              "ninths and elevenths of the chords over open fifths in the left hand, part C the hands play one "
               "line in octaves in phrases of five beats across the bar lines", flats=True)
-    melody = ["0:A4:2 2:C5:1", "0:D5:3", "0:E5:1 1:D5:1 2:A4:1", "0:F5:3",
-              "0:G5:2 2:F5:1", "0:E5:1 1:C5:1 2:A4:1", "0:Bb4:2 2:D5:1", "0:C#5:3",
-              "0:A4:1 1:D5:1 2:E5:1", "0:F5:2 2:E5:1", "0:E5:1 1:C5:1 2:Bb4:1", "0:A4:3"]
+    melody = ["0:E5:2 2:D5:1", "0:G4:1 1:A4:1 2:C5:1", "0:C5:2 2:D5:1", "0:A4:3",
+              "0:A4:2 2:Bb4:1", "0:G4:1 1:E4:1 2:C5:1", "0:D5:1 1:C5:1 2:A4:1", "0:C5:2 2:C#5:1",
+              "0:G5:2 2:E5:1", "0:F5:1 1:D5:1 2:C5:1", "0:E5:1 1:C5:1 2:Bb4:1", "0:A4:3"]
 
     def a(bar, k):
         s = bar.chords
         bar.line("r", melody[k], velocity=92)
-        first = min(n.keys[0] for n in bar.right if n.start == 0)
-        voicing = [n for n in right(s, "E4") if n < first]
-        bar.r(0, voicing, 3, 64)
-        bar.l(0, left(s), 3, 72)
+        r = bass(s, "C2")
+        bar.l(0, [r, r + 7], 3, 74)
 
     # Five-beat phrases (3 + 2) over the three-beat measures: the accent moves each bar.
     phrase = ["0:D4:1 1:F4:1 2:A4:1", "0:G4:1 1:E4:1 2:C5:1", "0:A4:1 1:F4:1 2:D4:1",

@@ -193,7 +193,7 @@ def spell(key, symbol, flats):
     interval = (key - pc_of(name)) % 12
     ch = Chord(symbol)
     degree = _DEGREE[interval]
-    if interval == 6 and ("#11" in ch.quality or ch.quality == "lydian"):
+    if interval == 6 and ("#11" in ch.quality or ch.seventh == 11):
         degree = 3
     if interval == 8 and ("#5" in ch.quality or ch.quality == "aug"):
         degree = 4
