@@ -1,9 +1,9 @@
 """Blues: the 12-bar form (quick change where it fits) and 8-bar blues, shuffle and swing,
 boogie-woogie left hands, blue notes (b3, b5, b7) and turnarounds."""
 
-from harmony import Chord, bass, close, pc_of, shell
+from harmony import Chord, bass, close, shell
 from score import Piece, hits
-from textures import chords, figure
+from textures import along, figure
 
 # The boogie walk up a chord and back, one interval a strike: a major (dominant) chord and
 # a minor one, with the flat five as the minor walk's passing note.
@@ -40,16 +40,9 @@ def shuffle_dyads(bar, grid, step, low, velocity=None, pairs_per_sixth=2):
     hits(bar, "l", grid, step, voice, velocity=velocity)
 
 
-def moved(ref, symbol):
-    """Semitones from the pitch class `ref` to the chord's root, -5 to +6."""
-    d = (Chord(symbol).root - pc_of(ref)) % 12
-    return d - 12 if d > 6 else d
-
-
-def riff(bar, text, ref, symbol=None, octave=0, velocity=None, offset=0, hand="r"):
-    """A line written over `ref` (a root), moved to the chord's root."""
-    symbol = symbol or bar.symbols()[0]
-    bar.line(hand, text, shift=moved(ref, symbol) + 12 * octave, velocity=velocity, offset=offset)
+def riff(bar, text, ref, symbol=None, octave=0, velocity=None, offset=0):
+    """A right-hand line written over `ref` (a root), moved to the chord's root."""
+    along(bar, "r", text, ref, symbol, octave=octave, velocity=velocity, offset=offset)
 
 
 # Four-beat licks written over C7, swung; moved to the chord they are played over.

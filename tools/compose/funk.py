@@ -1,8 +1,9 @@
 """Funk: sixteenth-note syncopation, dominant seventh and ninth stabs, ghost notes (soft
 strikes), one-chord vamps and octave bass lines in the left hand."""
 
-from harmony import Chord, close, pc_of
-from score import Piece, hits, key_of, keys_of
+from harmony import Chord, close
+from score import Piece, hits
+from textures import along as line, in_octaves, moved
 
 # The tones a funk stab takes above the bass, by quality, from the bottom up: mostly the
 # third, the seventh and a colour; the thirteenth stands on its seventh.
@@ -23,22 +24,6 @@ def stabs(bar, grid, center, velocity=92, accent=108, gate="0.2", ghost=42, star
     """Chord stabs on a grid of sixteenths: x a stab, X an accented one, g a ghost."""
     return hits(bar, "r", grid, "0.25", lambda i, t, s: stab(s, center), velocity=velocity, accent=accent,
                 ghost=ghost, gate=gate, start=start)
-
-
-def moved(ref, symbol):
-    d = (Chord(symbol).root - pc_of(ref)) % 12
-    return d - 12 if d > 6 else d
-
-
-def line(bar, hand, text, ref, symbol=None, octave=0, velocity=None, offset=0):
-    """A line written over the root `ref`, moved to the chord's root; a bass line that would
-    sink under E1 goes up an octave."""
-    symbol = symbol or bar.symbols()[0]
-    shift = moved(ref, symbol) + 12 * octave
-    lowest = min(min(keys_of(token.split(":")[1])) for token in text.split())
-    if hand == "l" and lowest + shift < key_of("E1"):
-        shift += 12
-    bar.line(hand, text, shift=shift, velocity=velocity, offset=offset)
 
 
 def lesson1():
@@ -479,9 +464,7 @@ def lesson14():
     ]
 
     def c(bar, k):
-        for token in melody[k % 4].split():
-            bar.line("r", token, velocity=96)
-            bar.line("r", token, shift=-12, velocity=80)
+        in_octaves(bar, melody[k % 4], 96, 80)
         for start, length, s in bar.segments():
             root = 35 + (Chord(s).root - 11) % 12 - (12 if (Chord(s).root - 11) % 12 > 5 else 0)
             bar.l(start, [root, root + 12], 0.5, 100)

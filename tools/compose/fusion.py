@@ -2,7 +2,7 @@
 and odd phrasing: groups of three and five across the beat, hemiola, phrases that end off
 the bar line."""
 
-from harmony import Chord, bass, close, near
+from harmony import Chord, bass, close
 from score import Piece, hits
 
 # Open voicings of the extended chords from the root up, spread for two hands: the left

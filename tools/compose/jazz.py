@@ -1,7 +1,7 @@
 """Jazz: swing eighths, shell voicings (third and seventh), ii-V-I, walking bass in the left
 hand, rootless voicings in the later lessons."""
 
-from harmony import Chord, bass, close, rootless, shell
+from harmony import Chord, bass, rootless, shell
 from score import Piece, hits, key_of
 
 

@@ -14,8 +14,9 @@ The Afro-Cuban six lessons follow the bell over two measures: x . x . x x | . x 
 Each lesson names its clave in its own comment below.
 """
 
-from harmony import Chord, close, near, pc_of
+from harmony import Chord, close, near
 from score import Piece, hits, key_of
+from textures import in_octaves, moved, under
 
 MONTUNO = {"2": ".xx.xxx.", "3": "x.xx.xx."}
 BOSSA = "x..x..x...x..x.."
@@ -248,7 +249,7 @@ def lesson4():
         bar.line("r", melody[k], velocity=96)
         top = min(n.keys[0] for n in bar.right)
         hits(bar, "r", "x.x." if k % 2 == 0 else "x.xx", 0.5,
-             lambda i, t, s: [n for n in close(s, top - 5) if n < top][-2:], velocity=70)
+             lambda i, t, s: under(s, top - 5, top, 2), velocity=70)
         tumbao(bar, k, prog_c, False)
 
     p.part_a = p.bars(" | ".join(prog_a), a)
@@ -279,9 +280,7 @@ def lesson5():
     ]
 
     def c(bar, k):
-        for token in mambo[k].split():
-            bar.line("r", token, velocity=98)
-            bar.line("r", token, shift=-12, velocity=86)
+        in_octaves(bar, mambo[k], 98, 86)
         tumbao(bar, k, prog_c, True)
 
     p.part_a = p.bars(" | ".join(prog_a), a)
@@ -368,7 +367,7 @@ def lesson8():
     def c(bar, k):
         for start, length, s in bar.segments():
             top = tone_near(s, tops[k] if start == 0 else key_of(tops[k]) - 2)
-            voicing = [n for n in close(s, top - 5, 4) if n < top][-3:] + [top]
+            voicing = under(s, top - 5, top, 3, size=4) + [top]
             if length == 1:
                 grid = "xx" if start == 1 and k % 2 else "x-"
             else:
@@ -458,7 +457,7 @@ def lesson11():
     def c(bar, k):
         bar.line("r", melody[k], velocity=96)
         top = min(n.keys[0] for n in bar.right)
-        hits(bar, "r", ".x.x", 0.5, lambda i, t, s: [n for n in close(s, top - 5) if n < top][-2:], velocity=66)
+        hits(bar, "r", ".x.x", 0.5, lambda i, t, s: under(s, top - 5, top, 2), velocity=66)
         chacha_bass(bar, k)
 
     p.part_a = p.bars(" | ".join(prog_a), a)
@@ -589,8 +588,7 @@ def lesson15():
         family = "minor" if ch.third == 3 else "major" if ch.seventh == 11 else "dominant"
         ref, lines = counter[family]
         text = lines[k % 2]
-        d = (ch.root - pc_of(ref)) % 12
-        d = d - 12 if d > 6 else d
+        d = moved(ref, s)
         if max(key_of(t.split(":")[1]) for t in text.split()) + d > key_of("F4"):
             d -= 12
         bar.line("l", text, shift=d, velocity=80)

@@ -3,7 +3,7 @@ I-IV-V, bVII and minor rock progressions."""
 
 from harmony import Chord, bass, close, near
 from score import Piece, hits
-from textures import chords, figure
+from textures import chords, figure, in_octaves, under
 
 
 def power(symbol, center):
@@ -301,11 +301,7 @@ def lesson8():
     ]
 
     def c(bar, k):
-        notes = tune[k].split()
-        for token in notes:
-            start, pitch, length = token.split(":")
-            bar.line("r", f"{start}:{pitch}:{length}", velocity=94)
-            bar.line("r", f"{start}:{pitch}:{length}", shift=-12, velocity=84)
+        in_octaves(bar, tune[k], 94, 84)
         figure(bar, "l", "xxxx", 0.5, [(0, 12)], "E1", velocity=80)
 
     p.part_a = p.bars("Dm | Bb | C | Dm | Dm | Bb | Gm | A", a)
@@ -426,7 +422,7 @@ def lesson11():
         bar.line("r", melody[k], velocity=94)
         lowest = min(n.keys[0] for n in bar.right)
         if k < 7:
-            hits(bar, "r", ".x.x", 0.5, lambda i, t, s: [n for n in close(s, "E4") if n < lowest][-2:], velocity=62)
+            hits(bar, "r", ".x.x", 0.5, lambda i, t, s: under(s, "E4", lowest, 2), velocity=62)
         figure(bar, "l", "xxxxxxxx", 0.25, [0, 12], "C2", velocity=72)
 
     p.part_a = p.bars(" | ".join(prog_a), a)
@@ -494,9 +490,7 @@ def lesson13():
     ]
 
     def c(bar, k):
-        for token in melody[k].split():
-            bar.line("r", token, velocity=96)
-            bar.line("r", token, shift=-12, velocity=82)
+        in_octaves(bar, melody[k], 96, 82)
         figure(bar, "l", "x-xx", 0.5, [(0, 7), (0, 7), (0, 12)], "E1", velocity=78)
 
     p.part_a = p.bars("Bm | A | G | F# | Bm | A | G | F# | Em | G | F# | F#", a)
