@@ -160,7 +160,8 @@ def lesson4():
     def a(bar, k):
         s = bar.chords
         r = bass(s, "E2")
-        for beat, interval in enumerate([0, 7, 10, 14]):
+        seventh = Chord(s).seventh or 10
+        for beat, interval in enumerate([0, 7, seventh, 14]):
             bar.l(beat * 3, r + interval, 3, 80 if beat else 90)
         voicing = right(s, "C5")
         line = [voicing[i % len(voicing)] for i in (0, 1, 2, 1, 0, 2)]

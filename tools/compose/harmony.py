@@ -127,6 +127,15 @@ def close(symbol, center, size=3, intervals=None, invert=True):
     return best[1]
 
 
+def spread(symbol, center, intervals):
+    """The intervals stacked on the chord's root as written (an octave stays an octave),
+    the root placed so that the middle of the stack lies nearest `center`."""
+    center = key_of(center) if isinstance(center, str) else center
+    middle = (min(intervals) + max(intervals)) / 2
+    root = near(Chord(symbol).root, round(center - middle))
+    return [root + i for i in intervals]
+
+
 def shell(symbol, center):
     """Third and seventh (or sixth) of the chord, the pair nearest `center`."""
     ch = Chord(symbol)

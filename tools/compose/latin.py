@@ -14,7 +14,7 @@ The Afro-Cuban six lessons follow the bell over two measures: x . x . x x | . x 
 Each lesson names its clave in its own comment below.
 """
 
-from harmony import Chord, close, near
+from harmony import Chord, close, near, rootless
 from score import Piece, hits, key_of
 from textures import in_octaves, moved, under
 
@@ -123,8 +123,10 @@ def bossa_bass(bar, low="E2", velocity=80):
 
 
 def bossa_comp(bar, k, center, velocity=70, size=4):
+    """Chords on the bossa clave: rootless four-note voicings, or triads under a melody."""
     cells = BOSSA[8:] if k % 2 else BOSSA[:8]
-    hits(bar, "r", cells, 0.25, lambda i, t, s: close(s, center, size), velocity=velocity, gate="0.5")
+    hits(bar, "r", cells, 0.25, lambda i, t, s: rootless(s, center) if size == 4 else close(s, center, size),
+         velocity=velocity, gate="0.5")
 
 
 def bell_chords(bar, k, center, velocity=82, size=3, hand="r"):

@@ -1,7 +1,7 @@
 """Rock: driving eighths, root-fifth and octave left hands, triads and power chords over
 I-IV-V, bVII and minor rock progressions."""
 
-from harmony import Chord, bass, close, near
+from harmony import Chord, bass, close, near, spread
 from score import Piece, hits
 from textures import chords, figure, in_octaves, under
 
@@ -171,7 +171,7 @@ def lesson5():
         def voice(i, t, symbol):
             ch = Chord(symbol)
             top = ch.seventh if ch.seventh is not None else 12
-            tones = close(symbol, center, intervals=[0, ch.third, ch.fifth, top])
+            tones = spread(symbol, center, [0, ch.third, ch.fifth, top])
             return tones[order[i % len(order)]]
         hits(bar, hand, "xxxxxx", 1, voice, velocity=velocity)
 
@@ -466,7 +466,7 @@ def lesson13():
     def broken(bar, order):
         def voice(i, t, symbol):
             ch = Chord(symbol)
-            tones = close(symbol, "D5", intervals=[0, ch.third, ch.fifth, 12])
+            tones = spread(symbol, "D5", [0, ch.third, ch.fifth, 12])
             return tones[order[i % 8]]
         hits(bar, "r", "Xxxxxxxx", 0.25, voice, velocity=74, accent=88)
 
