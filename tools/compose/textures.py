@@ -41,12 +41,15 @@ def moved(ref, symbol):
 
 def along(bar, hand, text, ref, symbol=None, octave=0, velocity=None, offset=0):
     """A line written over the root `ref`, moved to the root of `symbol` (the measure's first
-    chord when not given); a left-hand line that would sink under E1 goes up an octave."""
+    chord when not given); a left-hand line that would sink under E1 goes up an octave, one
+    that would climb over C4 down an octave where it can."""
     symbol = symbol or bar.symbols()[0]
     shift = moved(ref, symbol) + 12 * octave
-    lowest = min(min(keys_of(token.split(":")[1])) for token in text.split())
-    if hand == "l" and lowest + shift < key_of("E1"):
+    keys = [k for token in text.split() for k in keys_of(token.split(":")[1])]
+    if hand == "l" and min(keys) + shift < key_of("E1"):
         shift += 12
+    elif hand == "l" and max(keys) + shift > key_of("C4") and min(keys) + shift - 12 >= key_of("E1"):
+        shift -= 12
     bar.line(hand, text, shift=shift, velocity=velocity, offset=offset)
 
 
