@@ -6,7 +6,7 @@ namespace course {
 
 std::string pitch_name(int key) {
     static constexpr const char* names[] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
-    const int octave = key / 12 - 1;
+    const int octave = (key >= 0 ? key / 12 : (key - 11) / 12) - 1;
     return std::string(names[((key % 12) + 12) % 12]) + std::to_string(octave);
 }
 

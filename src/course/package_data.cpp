@@ -67,6 +67,12 @@ const nlohmann::json& DataObject::field(std::string_view name) const {
 
 std::string DataObject::text(std::string_view name) const { return checked_text(field(name), key_of(name)); }
 
+std::string DataObject::any_text(std::string_view name) const {
+    const nlohmann::json& value = field(name);
+    if (!value.is_string()) course::refuse(key_of(name), "is not a text");
+    return value.get<std::string>();
+}
+
 int DataObject::whole(std::string_view name, int least, int most) const {
     return checked_whole(field(name), least, most, key_of(name));
 }

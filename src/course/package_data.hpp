@@ -32,7 +32,8 @@ public:
     bool has(std::string_view name) const;
 
     // Each reads its field (refused when missing or of the wrong kind) and marks it read.
-    std::string text(std::string_view name) const;  // not empty
+    std::string text(std::string_view name) const;      // not empty
+    std::string any_text(std::string_view name) const;  // may be empty
     int whole(std::string_view name, int least, int most) const;
     double number(std::string_view name, double least, double most) const;
     bool flag(std::string_view name) const;

@@ -88,7 +88,6 @@ std::shared_ptr<const LessonDescription> parse_lesson(const nlohmann::json& json
 
     d->part_a = read_part(data, "part_a");
     d->part_c = read_part(data, "part_c");
-    data.refuse_unread();
     const int length_a = check_part(d->part_a, "part_a", part_a_start_frames);
     const int length_c = check_part(d->part_c, "part_c", part_c_start_frames);
     if (d->part_a.measure_starts.size() != d->part_c.measure_starts.size())
@@ -106,6 +105,11 @@ std::shared_ptr<const LessonDescription> parse_lesson(const nlohmann::json& json
     if (d->part_a.loop_frame >= d->part_c.return_frame)
         course::refuse("part_a.loop_frame", frame_text(d->part_a.loop_frame) + " is not before part C's return frame " +
                                                 frame_text(d->part_c.return_frame) + ": the two loops would share frames");
+    const auto frames_of = [&](const PartDescription& part) {
+        return PartFrames{part.measure_starts.size(), d->measure_length, part.loop_frame - part.measure_starts.back()};
+    };
+    d->piece = read_piece(data.object("piece"), frames_of(d->part_a), frames_of(d->part_c));
+    data.refuse_unread();
     return d;
 }
 

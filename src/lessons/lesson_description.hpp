@@ -7,7 +7,8 @@
 //    "part_a": {"part_start_frame": 40, "arming_frame": 40,
 //               "measure_starts": [95, 144, 192, 240, 288, 336, 384, 432],
 //               "loop_frame": 479, "return_frame": 35},
-//    "part_c": {...the same fields for the second part...}}
+//    "part_c": {...the same fields for the second part...},
+//    "piece": {...the notes of both parts, see lesson_piece.hpp...}}
 // Every number is a frame of the lesson root, counted from 1.
 
 #include <memory>
@@ -17,6 +18,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "lessons/lesson_piece.hpp"
 #include "platform/class_registry.hpp"
 
 namespace lessons {
@@ -37,6 +39,7 @@ struct LessonDescription : platform::PackageData {
     PartDescription part_a;
     PartDescription part_c;
     int measure_length = 0;  // frames from measure 2 on; measure 1 may start one frame early
+    Piece piece;             // the music both parts play
 
     std::size_t measure_count() const noexcept { return part_a.measure_starts.size(); }
 };

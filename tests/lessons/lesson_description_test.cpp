@@ -11,6 +11,13 @@ namespace {
 
 using nlohmann::json;
 
+// A piece of the simplest kind, one C a hand in every measure of both parts.
+json plain_piece(std::size_t measures) {
+    json part = json::array();
+    for (std::size_t k = 0; k < measures; ++k) part.push_back({{"chords", "C"}, {"right", "0:C4:1"}, {"left", "0:C3:1"}});
+    return {{"meter", "4/4"}, {"swing", false}, {"part_a", part}, {"part_c", part}};
+}
+
 json blues1() {
     return json::parse(R"({
         "package": "lecciones/blues1", "slot": 16,
@@ -19,7 +26,7 @@ json blues1() {
                    "loop_frame": 479, "return_frame": 35},
         "part_c": {"part_start_frame": 540, "arming_frame": 540,
                    "measure_starts": [595, 644, 692, 740, 788, 836, 884, 932],
-                   "loop_frame": 985, "return_frame": 535}})");
+                   "loop_frame": 985, "return_frame": 535}, "piece": )" + plain_piece(8).dump() + "}");
 }
 
 // Parsed through the registered root class, as the loader does, from the path the data names.
@@ -123,6 +130,11 @@ TEST(LessonDescription, RefusesDescriptionsThatBreakTheRules) {
         {"index with a zero", [](json& d) { d["package"] = "lecciones/blues01"; }, "names no lesson"},
         {"unknown style", [](json& d) { d["package"] = "lecciones/salsa1"; }, "names no lesson"},
         {"an unknown key", [](json& d) { d["tempo"] = 120; }, "tempo: is not a key of this package's data"},
+        {"no piece", [](json& d) { d.erase("piece"); }, "piece: is missing"},
+        {"a piece of another measure count", [](json& d) { d["piece"] = plain_piece(12); },
+         "piece.part_a: holds 12 entries, not 8"},
+        {"a piece note past a short last measure", [](json& d) { d["piece"]["part_a"][7]["right"] = "3.99:C4:0.01"; },
+         "piece.part_a[7].right: token \"3.99:C4:0.01\" starts at or after the loop frame"},
         {"an unknown key in a part", [](json& d) { d["part_a"]["swing"] = true; }, "part_a.swing: is not a key of \"part_a\""},
     };
     for (const Row& row : rows) {
