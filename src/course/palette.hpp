@@ -9,6 +9,7 @@ namespace course::palette {
 constexpr std::uint32_t none = 0x00000000;        // a label on no fill of its own
 constexpr std::uint32_t background = 0x1E2233FF;  // screens and pages
 constexpr std::uint32_t panel = 0x2B3048FF;       // bars, fields, areas
+constexpr std::uint32_t rule = 0x4A5275FF;        // faint lines on a panel (the roll's bar lines)
 constexpr std::uint32_t button = 0x3C6FD8FF;
 constexpr std::uint32_t accent = 0xF2B134FF;      // what is on now: close, pressed, the measure playing
 constexpr std::uint32_t success = 0x4CAF50FF;     // a hit, a right key
@@ -16,6 +17,8 @@ constexpr std::uint32_t error = 0xE5533DFF;       // a miss, a wrong key
 constexpr std::uint32_t text = 0xFFFFFFFF;        // labels, staff lines
 constexpr std::uint32_t white_key = 0xF4F4F4FF;
 constexpr std::uint32_t black_key = 0x202020FF;
+constexpr std::uint32_t right_hand = 0xF2B134FF;  // a right hand's notes: the accent
+constexpr std::uint32_t left_hand = 0x3FC1C9FF;   // a left hand's notes
 constexpr std::uint32_t shade = 0x000000B0;       // over the course while the platform shows a dialog
 
 }  // namespace course::palette

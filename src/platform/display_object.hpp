@@ -104,6 +104,9 @@ public:
 
 protected:
     void adjust_playing(std::ptrdiff_t delta) noexcept;
+    // Told once its parent has taken it off (a placement that leaves its span, or code),
+    // not when the parent itself goes: content that sounds can end with it.
+    virtual void taken_off() {}
 
 private:
     friend class Stage;
