@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "app/course_services.hpp"
-#include "assignments/score_text.hpp"
+#include "course/score_readout.hpp"
 #include "platform/object_path.hpp"
 #include "shell/content_slot.hpp"
 #include "support/recorded_course.hpp"
@@ -171,7 +171,7 @@ BENCHMARK(StartUpToTheLanguagePicker)->Unit(benchmark::kMillisecond);
 void ScoreReadOut(benchmark::State& state) {
     const double values[] = {0, 7.5, -1.25, 4.440892098500626e-16, 101.76, 1e21, 33.33};
     std::size_t i = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(assignments::score_text(values[i++ % 7]));
+    for (auto _ : state) benchmark::DoNotOptimize(course::score_readout(values[i++ % 7]));
 }
 BENCHMARK(ScoreReadOut);
 

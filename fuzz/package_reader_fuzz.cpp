@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -79,10 +80,21 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     return 0;
 }
 
+// The path the input says it was loaded from (the text of its first `"package": "..."`), so
+// that inputs grown from a real file reach the checks beyond that one; "2" (the main
+// package) else. Found in the text, not by parsing it: the reader alone meets deep nesting.
+std::string claimed_path(std::string_view text) {
+    constexpr std::string_view key = "\"package\": \"";
+    const auto at = text.find(key);
+    if (at == std::string_view::npos) return "2";
+    const auto start = at + key.size();
+    const auto end = text.find('"', start);
+    return std::string(text.substr(start, end == std::string_view::npos ? 0 : end - start));
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(bytes), size);
-    // Any path will do: the text is what is judged.
-    const auto parsed = platform::parse_package_text(text, "fuzz", course_classes());
+    const auto parsed = platform::parse_package_text(text, claimed_path(text), course_classes());
     // A refusal carries a reason; an acceptance a class and a description.
     if (!parsed && parsed.error().empty()) std::abort();
     if (parsed && (parsed->root_class == nullptr || parsed->data == nullptr)) std::abort();

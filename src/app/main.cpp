@@ -10,7 +10,9 @@
 #include "app/command_line.hpp"
 #include "app/course_services.hpp"
 #include "app/headless_driver.hpp"
+#include "app/make_synthesizer.hpp"
 #include "app/sdl_mixer.hpp"
+#include "app/soundfont_synthesizer.hpp"
 #include "app/window_main.hpp"
 
 int main(int argc, char** argv) {
@@ -51,7 +53,7 @@ int main(int argc, char** argv) {
     parts.simulator = options.simulator;
     parts.seed = options.seed;
     if (windowed)
-        parts.mixer = std::make_unique<app::SdlMixer>();
+        parts.mixer = std::make_unique<app::SdlMixer>(app::make_synthesizer(app::kDefaultSoundfont));
     else
         parts.mixer = std::make_unique<platform::RecordingMixer>();
     parts.trace = std::make_unique<platform::StreamTrace>(windowed ? std::cerr : std::cout, windowed ? "" : "trace: ");

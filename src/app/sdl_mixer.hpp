@@ -1,11 +1,20 @@
 #pragma once
-// The window's sound mixer: synthesized tones mixed in SDL2's audio callback.
-// Each voice fades in and out over a few milliseconds, so starts and stops never click.
+// The window's sound mixer: the course's sounds as notes of the synthesizer (FluidSynth with
+// the SoundFont, or the built-in sine engine), rendered in SDL2's audio callback with a small
+// buffer, so a click is heard within a few milliseconds.
+//
+// Timing: the front end says when a frame begins and ends. Sounds played during a frame
+// (the tick's frame scripts) start on the frame grid, frame after frame 1/24 s apart on the
+// audio clock, plus their offsets, so a rhythm stays even whatever the tick's own jitter; the
+// grid is set anew whenever it would fall behind the audio or run far ahead of it. Sounds
+// played between frames (a click) start at once, plus their offsets.
 
 #include <SDL.h>
 
-#include <vector>
+#include <cstdint>
+#include <memory>
 
+#include "app/synthesizer.hpp"
 #include "platform/sound_mixer.hpp"
 
 namespace app {
@@ -13,39 +22,35 @@ namespace app {
 class SdlMixer : public platform::SoundMixer {
 public:
     // Opens the default audio device; without one the mixer stays silent and says so once
-    // on standard error. Tests that mix by hand keep the device paused.
-    explicit SdlMixer(bool run_device = true);
+    // on standard error. Tests that render by hand keep the device paused.
+    explicit SdlMixer(std::unique_ptr<Synthesizer> synthesizer, bool run_device = true);
     ~SdlMixer() override;
     SdlMixer(const SdlMixer&) = delete;
     SdlMixer& operator=(const SdlMixer&) = delete;
 
     bool has_device() const noexcept { return device_ != 0; }
+    Synthesizer& synthesizer() noexcept { return *synthesizer_; }
 
-    void play(const platform::Tone& tone, platform::SoundOwner owner) override;
+    void play(const platform::Sound& sound, platform::SoundOwner owner) override;
     void stop_owned_by(platform::SoundOwner owner) override;
     void stop_all() override;
 
-    // Mixes `frames` mono samples into `out`; the audio callback calls this.
-    void mix(float* out, int frames);
-    int sample_rate() const noexcept { return rate_; }
-    std::size_t voices() const noexcept { return voices_.size(); }
+    void begin_frame();
+    void end_frame();
+    // Where the frame being played lies on the audio clock (samples).
+    double frame_start() const noexcept { return frame_start_; }
+
+    // The samples of the audio device's buffer: what a sound waits at most before it sounds.
+    static constexpr int buffer_frames = 256;
 
 private:
-    struct Voice {
-        double phase = 0, step = 0;
-        float gain = 0;
-        int remaining = 0;  // samples before the release starts
-        int age = 0;        // samples played, for the attack
-        int release = -1;   // samples left of the release, -1 before it starts
-        platform::SoundOwner owner = nullptr;
-    };
-
     static void callback(void* self, Uint8* stream, int bytes);
 
+    std::unique_ptr<Synthesizer> synthesizer_;
     SDL_AudioDeviceID device_ = 0;
-    int rate_ = 48000;
-    int fade_ = 240;  // 5 ms at 48 kHz
-    std::vector<Voice> voices_;
+    bool in_frame_ = false;
+    bool grid_set_ = false;
+    double frame_start_ = 0;
 };
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "app/tree_painter.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "platform/clip.hpp"
@@ -27,10 +28,13 @@ std::uint32_t lighter(std::uint32_t rgba) {
 
 std::string TreePainter::default_font_path() { return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"; }
 
+std::string TreePainter::music_font_path() { return "/usr/share/fonts/truetype/freefont/FreeSerif.ttf"; }
+
 TreePainter::TreePainter(SDL_Renderer* renderer, std::string font_path)
     : renderer_(renderer), font_path_(std::move(font_path)) {
     if (!TTF_WasInit() && TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
-    if (!font(16)) throw std::runtime_error("cannot open the font " + font_path_ + ": " + TTF_GetError());
+    if (!font(platform::Typeface::sans, 16))
+        throw std::runtime_error("cannot open the font " + font_path_ + ": " + TTF_GetError());
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -39,22 +43,27 @@ TreePainter::~TreePainter() {
     for (auto& [size, f] : fonts_) TTF_CloseFont(f);
 }
 
-TTF_Font* TreePainter::font(int size) {
-    auto it = fonts_.find(size);
+TTF_Font* TreePainter::font(platform::Typeface face, int size) {
+    const int key = size * 2 + (face == platform::Typeface::music ? 1 : 0);
+    auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(font_path_.c_str(), size);
-    if (f) fonts_[size] = f;
+    // Without the music face its symbols fall back to the sans face (as boxes, not a crash).
+    TTF_Font* f = face == platform::Typeface::music ? TTF_OpenFont(music_font_path().c_str(), size) : nullptr;
+    if (!f) f = TTF_OpenFont(font_path_.c_str(), size);
+    if (f) fonts_[key] = f;
     return f;
 }
 
-const TreePainter::CachedText* TreePainter::text_texture(const std::string& text, int size, std::uint32_t rgba) {
-    std::string key = std::to_string(size) + ':' + std::to_string(rgba) + ':' + text;
+const TreePainter::CachedText* TreePainter::text_texture(const std::string& text, int size, std::uint32_t rgba,
+                                                         platform::Typeface face) {
+    std::string key = std::to_string(size) + (face == platform::Typeface::music ? 'm' : ':') + std::to_string(rgba) +
+                      ':' + text;
     auto it = texts_.find(key);
     if (it != texts_.end()) {
         text_ages_.splice(text_ages_.end(), text_ages_, it->second.age);
         return &it->second;
     }
-    TTF_Font* f = font(size);
+    TTF_Font* f = font(face, size);
     if (!f) return nullptr;
     SDL_Surface* surface = TTF_RenderUTF8_Blended(f, text.c_str(), colour(rgba));
     if (!surface) return nullptr;
@@ -87,18 +96,39 @@ void TreePainter::outline(const SDL_FRect& rect, std::uint32_t rgba) {
     SDL_RenderDrawRectF(renderer_, &rect);
 }
 
-void TreePainter::label(const SDL_FRect& rect, const std::string& text, int size, std::uint32_t rgba, bool centred) {
+void TreePainter::fill_oval(const SDL_FRect& rect, std::uint32_t rgba) {
+    constexpr int segments = 32;
+    const SDL_Color c = colour(rgba);
+    SDL_Vertex vertices[segments + 2];
+    const float cx = rect.x + rect.w / 2, cy = rect.y + rect.h / 2;
+    vertices[0] = {{cx, cy}, c, {0, 0}};
+    for (int i = 0; i <= segments; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / segments;
+        vertices[i + 1] = {{cx + rect.w / 2 * std::cos(a), cy + rect.h / 2 * std::sin(a)}, c, {0, 0}};
+    }
+    int indices[segments * 3];
+    for (int i = 0; i < segments; ++i) {
+        indices[3 * i] = 0;
+        indices[3 * i + 1] = i + 1;
+        indices[3 * i + 2] = i + 2;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer_, nullptr, vertices, segments + 2, indices, segments * 3);
+}
+
+void TreePainter::label(const SDL_FRect& rect, const std::string& text, int size, std::uint32_t rgba, bool centred,
+                        platform::Typeface face) {
     if (text.empty()) return;
     const float room = std::max(0.0f, rect.w - 4);
     const CachedText* t = nullptr;
     int s = size;
     for (; s >= 9; s -= 2) {
-        t = text_texture(text, s, rgba);
+        t = text_texture(text, s, rgba, face);
         if (!t || t->w <= room || s <= 10) break;
     }
     if (!t) return;
     // A label that fits its width only in small print goes on two lines when its box is tall enough.
-    if ((s < kSmallestEasyText || t->w > room) && two_lines(rect, text, size, rgba, centred)) return;
+    if ((s < kSmallestEasyText || t->w > room) && two_lines(rect, text, size, rgba, centred, face)) return;
     const float w = std::min(static_cast<float>(t->w), room);
     SDL_Rect src{0, 0, static_cast<int>(w), t->h};
     SDL_FRect dst{centred ? rect.x + (rect.w - w) / 2 : rect.x + 4, rect.y + (rect.h - static_cast<float>(t->h)) / 2, w,
@@ -106,7 +136,8 @@ void TreePainter::label(const SDL_FRect& rect, const std::string& text, int size
     SDL_RenderCopyF(renderer_, t->texture, &src, &dst);
 }
 
-bool TreePainter::two_lines(const SDL_FRect& rect, const std::string& text, int size, std::uint32_t rgba, bool centred) {
+bool TreePainter::two_lines(const SDL_FRect& rect, const std::string& text, int size, std::uint32_t rgba, bool centred,
+                            platform::Typeface face) {
     // Break at the space nearest the middle.
     std::size_t cut = std::string::npos;
     for (std::size_t i = text.find(' '); i != std::string::npos; i = text.find(' ', i + 1))
@@ -117,8 +148,8 @@ bool TreePainter::two_lines(const SDL_FRect& rect, const std::string& text, int 
     const std::string first = text.substr(0, cut), second = text.substr(cut + 1);
     const float room = rect.w - 4;
     for (int s = size; s >= kSmallestEasyText; s -= 2) {
-        const CachedText* a = text_texture(first, s, rgba);
-        const CachedText* b = a ? text_texture(second, s, rgba) : nullptr;
+        const CachedText* a = text_texture(first, s, rgba, face);
+        const CachedText* b = a ? text_texture(second, s, rgba, face) : nullptr;
         if (!a || !b) return false;  // a, just used, is the newest entry: making b never lets it go
         const float line = static_cast<float>(std::max(a->h, b->h));
         if (static_cast<float>(std::max(a->w, b->w)) > room || 2 * line > rect.h - 2) continue;
@@ -148,25 +179,30 @@ void TreePainter::paint_object(const platform::DisplayObject& object, float ox, 
     const SDL_FRect rect{x, y, static_cast<float>(b.w), static_cast<float>(b.h)};
     const bool has_area = b.w > 0 && b.h > 0;
     const auto& look = object.look;
-    const int size = std::clamp(static_cast<int>(b.h * 0.45), 12, 28);
+    const int size = look.text_size > 0 ? look.text_size : std::clamp(static_cast<int>(b.h * 0.45), 12, 28);
+    const std::uint32_t ink = (look.ink & 0xFF) ? look.ink : palette::text;
+    const auto fill_shape = [&](std::uint32_t rgba) {
+        if (look.shape == platform::Shape::oval) fill_oval(rect, rgba);
+        else fill(rect, rgba);
+    };
     switch (object.kind()) {
         case platform::Kind::button: {
             const std::uint32_t face = (look.fill & 0xFF) ? look.fill : palette::button;
             if (has_area) {
-                fill(rect, face);
-                outline(rect, lighter(face));
+                fill_shape(face);
+                if (look.shape == platform::Shape::box) outline(rect, lighter(face));
             }
-            label(rect, look.label, size, palette::text);
+            label(rect, look.label, size, ink, true, look.typeface);
             break;
         }
         case platform::Kind::text_field:
-            if (has_area && (look.fill & 0xFF)) fill(rect, look.fill);
-            label(rect, look.label, size, palette::text, false);
+            if (has_area && (look.fill & 0xFF)) fill_shape(look.fill);
+            label(rect, look.label, size, ink, false, look.typeface);
             break;
         case platform::Kind::picture:
         case platform::Kind::clip:
-            if (has_area && (look.fill & 0xFF)) fill(rect, look.fill);
-            if (has_area) label(rect, look.label, size, palette::text);
+            if (has_area && (look.fill & 0xFF)) fill_shape(look.fill);
+            if (has_area) label(rect, look.label, size, ink, true, look.typeface);
             break;
         case platform::Kind::stage:
             break;

@@ -42,12 +42,17 @@ public:
     // Building blocks the overlays of the simulated services use too.
     void fill(const SDL_FRect& rect, std::uint32_t rgba);
     void outline(const SDL_FRect& rect, std::uint32_t rgba);
+    // Fills the oval inscribed in a rectangle.
+    void fill_oval(const SDL_FRect& rect, std::uint32_t rgba);
     // Draws text centred in (or, with centred = false, left-aligned in) a rectangle,
     // choosing the largest size up to `size` that fits its width; a text that would fit only
     // in small print is broken onto two lines when the rectangle is tall enough.
-    void label(const SDL_FRect& rect, const std::string& text, int size, std::uint32_t rgba, bool centred = true);
+    void label(const SDL_FRect& rect, const std::string& text, int size, std::uint32_t rgba, bool centred = true,
+               platform::Typeface face = platform::Typeface::sans);
 
     static std::string default_font_path();
+    // The face with the musical symbols (clefs): Debian's FreeSerif.
+    static std::string music_font_path();
 
 private:
     struct CachedText {
@@ -57,13 +62,14 @@ private:
     };
 
     void paint_object(const platform::DisplayObject& object, float ox, float oy);
-    bool two_lines(const SDL_FRect& rect, const std::string& text, int size, std::uint32_t rgba, bool centred);
-    TTF_Font* font(int size);
-    const CachedText* text_texture(const std::string& text, int size, std::uint32_t rgba);
+    bool two_lines(const SDL_FRect& rect, const std::string& text, int size, std::uint32_t rgba, bool centred,
+                   platform::Typeface face);
+    TTF_Font* font(platform::Typeface face, int size);
+    const CachedText* text_texture(const std::string& text, int size, std::uint32_t rgba, platform::Typeface face);
 
     SDL_Renderer* renderer_;
     std::string font_path_;
-    std::unordered_map<int, TTF_Font*> fonts_;
+    std::unordered_map<int, TTF_Font*> fonts_;  // by face and size
     std::unordered_map<std::string, CachedText> texts_;
     std::list<std::string> text_ages_;  // least recently used first
 };

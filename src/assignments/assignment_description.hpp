@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -34,7 +35,8 @@ struct AssignmentDescription : platform::PackageData {
 // Parses and checks the data; throws platform::PackageFormatError naming the broken rule:
 //   1 < start frame <= miss-area frame < first target's frame < ... < last target's frame
 //   < end frame; ten targets with step 1 or eight with step 1.25; each target armed once;
-//   the slot is the one the style index gives the package path.
-std::shared_ptr<const AssignmentDescription> parse_assignment(const nlohmann::json& data);
+//   the `package` field names the path it was loaded from, and the slot is the one the
+//   style index gives that path.
+std::shared_ptr<const AssignmentDescription> parse_assignment(const nlohmann::json& data, std::string_view load_path);
 
 }  // namespace assignments

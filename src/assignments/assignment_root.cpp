@@ -1,18 +1,21 @@
 #include "assignments/assignment_root.hpp"
 
+#include "course/note_sounds.hpp"
+#include "course/palette.hpp"
+#include "course/style_table.hpp"
 #include "platform/picture.hpp"
 
 namespace assignments {
 
 namespace {
 
-constexpr std::uint32_t text_only = 0x00000000;
+constexpr std::uint32_t text_only = course::palette::none;
 
 }  // namespace
 
 ScoredExerciseRules assignment_rules(const AssignmentDescription& d) {
     ScoredExerciseRules rules;
-    rules.class_name = AssignmentRoot::class_name_text;
+    rules.class_name = AssignmentRoot::class_id;
     rules.total_frames = d.end_frame;  // nothing after the end frame is ever entered
     rules.start_button = "button_30";
     rules.start_button_frame = 1;
@@ -38,8 +41,8 @@ ScoredExerciseLook assignment_look(const AssignmentDescription&) {
     look.miss_area_box = {40, 140, 1200, 500};
     look.miss_area_label = "Fallo: haz clic solo en los objetivos";
     look.initial_score_text = "0";
-    look.arming_tone = [](std::size_t, const ScoredTarget& target) -> std::optional<platform::Tone> {
-        return platform::Tone{"aviso " + target.name, 880, 0.08, 0.4};
+    look.cue_of_target = [](std::size_t, const ScoredTarget& target) -> std::optional<platform::Sound> {
+        return course::drum_sound("aviso " + target.name, course::drum::claves, 100);
     };
     return look;
 }
@@ -47,7 +50,8 @@ ScoredExerciseLook assignment_look(const AssignmentDescription&) {
 AssignmentRoot::AssignmentRoot(platform::Context& context, std::shared_ptr<const AssignmentDescription> description)
     : ScoredExercise(context, assignment_rules(*description), assignment_look(*description)),
       description_(std::move(description)) {
-    const std::string title = "Tarea de " + description_->style + " " + std::to_string(description_->index);
+    const std::string title = std::string(course::style_of_key(description_->style)->name(course::Language::spanish)) +
+                              " · tarea " + std::to_string(description_->index);
     const int last = total_frames();
     place({"lbl_titulo", 1, last, {520, 20, 380, 50}, [title]() -> platform::ObjectPtr {
                return std::make_shared<platform::Picture>("", title, text_only);

@@ -16,7 +16,7 @@ namespace assignments {
 
 class AssignmentRoot : public ScoredExercise {
 public:
-    static constexpr const char* class_name_text = "AssignmentRoot";
+    static constexpr const char* class_id = "AssignmentRoot";
 
     AssignmentRoot(platform::Context& context, std::shared_ptr<const AssignmentDescription> description);
 

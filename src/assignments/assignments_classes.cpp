@@ -9,9 +9,10 @@
 namespace assignments {
 
 void register_classes(platform::ClassRegistry& registry) {
-    registry.add_package(AssignmentRoot::class_name_text,
-                         {[](const nlohmann::json& data, std::string_view) -> std::shared_ptr<const platform::PackageData> {
-                              return parse_assignment(data);
+    registry.add_package(AssignmentRoot::class_id,
+                         {[](const nlohmann::json& data,
+                             std::string_view path) -> std::shared_ptr<const platform::PackageData> {
+                              return parse_assignment(data, path);
                           },
                           [](platform::Context& context,
                              std::shared_ptr<const platform::PackageData> data) -> std::shared_ptr<platform::Clip> {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "course/palette.hpp"
 #include "platform/clip.hpp"
 
 namespace assignments {
@@ -12,8 +13,8 @@ namespace assignments {
 // A target: frame 1 shows it waiting, its hit frame (the last frame) shows it hit.
 class TargetClip : public platform::Clip {
 public:
-    static constexpr std::uint32_t waiting_fill = 0x3C6FD8FF;
-    static constexpr std::uint32_t hit_fill = 0x4CAF50FF;
+    static constexpr std::uint32_t waiting_fill = course::palette::button;
+    static constexpr std::uint32_t hit_fill = course::palette::success;
 
     TargetClip(std::string label, int hit_frame = 2);
 

@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "assignments/exercise_controls.hpp"
-#include "assignments/score_text.hpp"
+#include "course/palette.hpp"
+#include "course/score_readout.hpp"
 #include "platform/button.hpp"
 #include "platform/debug_trace.hpp"
 
@@ -48,10 +49,6 @@ platform::TextField* ScoredExercise::score_field() const noexcept {
     return dynamic_cast<platform::TextField*>(placed(score_field_name));
 }
 
-std::weak_ptr<ScoredExercise> ScoredExercise::weak_self() {
-    return std::static_pointer_cast<ScoredExercise>(shared_from_this());
-}
-
 // Every control lies on the whole timeline, bottom to top: the miss area, the targets,
 // the two buttons and the read-out.
 void ScoredExercise::place_controls() {
@@ -92,7 +89,7 @@ void ScoredExercise::place_controls() {
     place_button(rules_.back_button, 1, last, look_.back_button_box, look_.back_button_label);
     place({score_field_name, 1, last, look_.score_box, [text = look_.initial_score_text]() -> platform::ObjectPtr {
                auto field = std::make_shared<platform::TextField>("", text);
-               field->look.fill = 0x2B3048FF;
+               field->look.fill = course::palette::panel;
                return field;
            }});
 }
@@ -135,37 +132,25 @@ void ScoredExercise::run_frame(std::size_t row) {
 
 void ScoredExercise::arm_start_button() {
     if (auto* button = placed(rules_.start_button))
-        button->arm("scored_exercise.start_pressed", [self = weak_self()] {
-            if (auto root = self.lock()) root->start_pressed();
-        });
+        button->arm("scored_exercise.start_pressed", [this] { start_pressed(); });
 }
 
 void ScoredExercise::arm_back_button() {
     if (auto* button = placed(rules_.back_button))
-        button->arm("scored_exercise.back_pressed", [self = weak_self()] {
-            if (auto root = self.lock()) root->back_pressed();
-        });
+        button->arm("scored_exercise.back_pressed", [this] { back_pressed(); });
 }
 
 void ScoredExercise::arm_miss_area() {
     if (auto* area = placed(rules_.miss_area))
-        area->arm("scored_exercise.missed", [self = weak_self()] {
-            if (auto root = self.lock()) root->missed();
-        });
+        area->arm("scored_exercise.missed", [this] { missed(); });
 }
 
 void ScoredExercise::arm_target(std::size_t index) {
     const ScoredTarget& target = rules_.targets[index];
-    if (auto* object = placed(target.name)) {
-        object->arm("scored_exercise.hit", [self = weak_self(), which = object->weak_from_this()] {
-            auto root = self.lock();
-            auto hit_target = which.lock();
-            if (root && hit_target) root->hit(*hit_target);
-        });
-    }
-    if (look_.arming_tone)
-        if (auto tone = look_.arming_tone(index, target))
-            context_.mixer.play(*tone, static_cast<const platform::Clip*>(this));
+    if (auto* object = placed(target.name)) object->arm("scored_exercise.hit", [this, object] { hit(*object); });
+    if (look_.show_armed_target) look_.show_armed_target(index);
+    if (look_.cue_of_target)
+        if (auto cue = look_.cue_of_target(index, target)) context_.mixer.play(*cue, static_cast<const platform::Clip*>(this));
 }
 
 void ScoredExercise::start_pressed() { go_to_and_play(rules_.start_frame); }
@@ -186,7 +171,7 @@ void ScoredExercise::hit(platform::DisplayObject& target) {
 }
 
 void ScoredExercise::show_score() {
-    if (auto* field = score_field()) field->set_text(score_text(score_));
+    if (auto* field = score_field()) field->set_text(course::score_readout(score_));
 }
 
 }  // namespace assignments

@@ -9,7 +9,7 @@
 //   frame 1 (start screen): stop; [stop all sounds]; `score` := 0 (the read-out keeps its
 //     text); arm the controls whose arming frame is 1 (start button, then back-to-start).
 //   any arming frame: arm the controls armed there (back-to-start button, miss area, then
-//     the target of that frame) and play that target's arming tone.
+//     the target of that frame), show that target armed and sound its cue.
 //   end frame: stop.
 //   each extra sound-stop frame: stop all sounds.
 // Start button: the root plays from the start frame (score and read-out carry on).
@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "course/palette.hpp"
 #include "platform/clip.hpp"
 #include "platform/context.hpp"
 #include "platform/sound_mixer.hpp"
@@ -74,7 +75,7 @@ struct ScoredExerciseRules {
 // has a default, so an empty look gives a plain but complete screen.
 struct ScoredExerciseLook {
     platform::Box root_box{0, 0, 1280, 660};
-    std::uint32_t root_fill = 0x1E2233FF;
+    std::uint32_t root_fill = course::palette::background;
 
     platform::Box start_button_box{40, 20, 220, 50};
     std::string start_button_label = "Comenzar";
@@ -82,7 +83,7 @@ struct ScoredExerciseLook {
     std::string back_button_label = "Volver al inicio";
 
     platform::Box miss_area_box{40, 100, 1200, 540};
-    std::uint32_t miss_area_fill = 0x2B3048FF;
+    std::uint32_t miss_area_fill = course::palette::panel;
     std::string miss_area_label;
 
     platform::Box score_box{1040, 20, 200, 50};
@@ -100,8 +101,12 @@ struct ScoredExerciseLook {
     // content drawn inside the miss area passes its clicks to the miss area.
     std::function<void(platform::DisplayObject& miss_area)> dress_miss_area;
 
-    // The tone played when a target is armed, or none.
-    std::function<std::optional<platform::Tone>(std::size_t order, const ScoredTarget& target)> arming_tone;
+    // Shows, as target number `order` is armed, what the look says of it (the reading moves
+    // its cursor to the note); nothing by default.
+    std::function<void(std::size_t order)> show_armed_target;
+
+    // The cue sounded as target number `order` is armed, or none.
+    std::function<std::optional<platform::Sound>(std::size_t order, const ScoredTarget& target)> cue_of_target;
 };
 
 class ScoredExercise : public platform::Clip {
@@ -135,7 +140,6 @@ private:
     void declare_scripts();
     FrameSteps& steps_of(int frame);
     void run_frame(std::size_t row);
-    std::weak_ptr<ScoredExercise> weak_self();
 
     // Arming (one step each; arming again changes nothing).
     void arm_start_button();

@@ -1,5 +1,6 @@
 #include "lessons/lesson_control.hpp"
 
+#include "course/palette.hpp"
 #include "lessons/lesson_root.hpp"
 #include "platform/picture.hpp"
 
@@ -7,7 +8,6 @@ namespace lessons {
 
 namespace {
 
-constexpr std::uint32_t accent = 0xF2B134FF;
 constexpr double ring = 4;  // the pressed look: an accent ring around the button
 
 }  // namespace
@@ -16,12 +16,12 @@ LessonControl::LessonControl(std::string class_name, std::string button, std::st
                              double height)
     : Clip(std::move(class_name), act_frame), button_(std::move(button)) {
     place({"aro_pulsado", pressed_frame, act_frame, {0, 0, width, height}, []() -> platform::ObjectPtr {
-               return std::make_shared<platform::Picture>("", "", accent);
+               return std::make_shared<platform::Picture>("", "", course::palette::accent);
            }});
     place({button_, rest_frame, act_frame, {ring, ring, width - 2 * ring, height - 2 * ring},
            [label = std::move(label)]() -> platform::ObjectPtr {
                auto b = std::make_shared<platform::Button>("", label);
-               b->look.fill = 0x3C6FD8FF;
+               b->look.fill = course::palette::button;
                return b;
            }});
     script(rest_frame, [this] { frame_1(); });
@@ -54,7 +54,7 @@ PlayControl::PlayControl(std::string class_name, std::string button, std::string
 void PlayControl::drive(platform::Clip& lesson_root) { lesson_root.go_to_and_play(part_start_frame_); }
 
 StopControl::StopControl(double width, double height)
-    : LessonControl(class_name_text, "button_stop_blues", "Parar", width, height) {}
+    : LessonControl(class_id, "button_stop_blues", "Parar", width, height) {}
 
 void StopControl::drive(platform::Clip& lesson_root) { lesson_root.go_to_and_stop(1); }
 

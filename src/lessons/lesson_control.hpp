@@ -50,7 +50,7 @@ private:
 // Sends the lesson root to frame 1, where it idles. Holds no value of its lesson.
 class StopControl : public LessonControl {
 public:
-    static constexpr const char* class_name_text = "CLIPPARARA_9";
+    static constexpr const char* class_id = "CLIPPARARA_9";
     StopControl(double width, double height);
 
 private:

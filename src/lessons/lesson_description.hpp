@@ -7,15 +7,18 @@
 //    "part_a": {"part_start_frame": 40, "arming_frame": 40,
 //               "measure_starts": [95, 144, 192, 240, 288, 336, 384, 432],
 //               "loop_frame": 479, "return_frame": 35},
-//    "part_c": {...the same fields for the second part...}}
+//    "part_c": {...the same fields for the second part...},
+//    "piece": {...the notes of both parts, see lesson_piece.hpp...}}
 // Every number is a frame of the lesson root, counted from 1.
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "lessons/lesson_piece.hpp"
 #include "platform/class_registry.hpp"
 
 namespace lessons {
@@ -36,6 +39,7 @@ struct LessonDescription : platform::PackageData {
     PartDescription part_a;
     PartDescription part_c;
     int measure_length = 0;  // frames from measure 2 on; measure 1 may start one frame early
+    Piece piece;             // the music both parts play
 
     std::size_t measure_count() const noexcept { return part_a.measure_starts.size(); }
 };
@@ -46,9 +50,6 @@ inline constexpr int part_a_start_frames[] = {40, 20, 25};
 // ...and part C from one of these.
 inline constexpr int part_c_start_frames[] = {540, 520, 740, 525};
 
-// The lesson slot of a style and an index within it, or 0 when there is none.
-int lesson_slot(const std::string& style, int index) noexcept;
-
 // Parses and checks the data; throws platform::PackageFormatError naming the broken rule.
 // Within each part: 8 or 12 measures; measure starts rising strictly on a grid of 24, 32
 // or 48 frames (measure 1 may start one frame before the grid); arming frame before the
@@ -56,7 +57,8 @@ int lesson_slot(const std::string& style, int index) noexcept;
 // frame; part start frame from the return frame to the arming frame and one of the
 // play-control classes' frames. Between the parts: the same measure count and length;
 // frame 1 before part A's return frame; part A's loop frame before part C's return frame,
-// so the two loops share no frame. The slot is the one the style index gives the path.
-std::shared_ptr<const LessonDescription> parse_lesson(const nlohmann::json& data);
+// so the two loops share no frame. The `package` field names the path the lesson was
+// loaded from, and the slot is the one the style index gives that path.
+std::shared_ptr<const LessonDescription> parse_lesson(const nlohmann::json& data, std::string_view load_path);
 
 }  // namespace lessons

@@ -1,7 +1,12 @@
 #include "lessons/lesson_root.hpp"
 
-#include "lessons/beat_tone.hpp"
+#include "course/palette.hpp"
+#include "course/style_table.hpp"
+#include <cmath>
+
+#include "lessons/count_in_beat.hpp"
 #include "lessons/lesson_control.hpp"
+#include "lessons/measure_player.hpp"
 #include "platform/button.hpp"
 #include "platform/picture.hpp"
 #include "platform/text_field.hpp"
@@ -10,19 +15,25 @@ namespace lessons {
 
 namespace {
 
-constexpr std::uint32_t background = 0x1E2233FF;
-constexpr std::uint32_t panel = 0x2B3048FF;
-constexpr std::uint32_t button_fill = 0x3C6FD8FF;
-constexpr std::uint32_t accent = 0xF2B134FF;
-constexpr std::uint32_t text_only = 0x00000000;
-constexpr int beats_per_measure = 4;
+using course::palette::accent;
+using course::palette::background;
+using course::palette::panel;
+
+// Where the lesson draws, in its root's coordinates: a row of title and controls, the line
+// telling what plays with the chord beside it, the piano roll over the keyboard, then a
+// row of measure buttons for each part.
+constexpr platform::Box title_box{40, 8, 520, 44};
+constexpr platform::Box status_box{40, 60, 700, 36};
+constexpr platform::Box chord_box{760, 60, 480, 36};
+constexpr platform::Box roll_box{40, 102, 1200, 236};
+constexpr platform::Box keyboard_box{40, 338, 1200, 130};
+constexpr double part_a_row_y = 478;
+constexpr double part_c_row_y = 540;
+constexpr double measure_buttons_x = 200;
+constexpr double measure_button_step = 86;
 
 std::string style_title(const std::string& style) {
-    if (style == "latin") return "Latino";
-    if (style == "fusion") return "Fusión";
-    std::string title = style;
-    if (!title.empty()) title[0] = static_cast<char>(title[0] - 'a' + 'A');
-    return title;
+    return std::string(course::style_of_key(style)->name(course::Language::spanish));
 }
 
 platform::PlacedChild picture(std::string name, int first, int last, platform::Box box, std::string label,
@@ -35,11 +46,17 @@ platform::PlacedChild picture(std::string name, int first, int last, platform::B
 // The line that tells what plays, `compas_txt`: one text per span of frames (idle, a
 // part's lead-in, each measure), so it changes with the frame and costs nothing per tick.
 platform::PlacedChild status_text(int first, int last, std::string text) {
-    return {"compas_txt", first, last, {40, 80, 800, 40}, [text = std::move(text)]() -> platform::ObjectPtr {
+    return {"compas_txt", first, last, status_box, [text = std::move(text)]() -> platform::ObjectPtr {
                 auto field = std::make_shared<platform::TextField>("", text);
                 field->look.fill = panel;
                 return field;
             }};
+}
+
+// The keyboard, whole octaves from the piece's lowest note to its highest.
+course::KeyboardLayout keyboard_of(const Piece& piece) {
+    const auto [low, high] = key_range(piece);
+    return course::KeyboardLayout::covering(low, high, keyboard_box);
 }
 
 }  // namespace
@@ -49,8 +66,8 @@ std::string LessonRoot::measure_button_name(char part, std::size_t measure) {
 }
 
 LessonRoot::LessonRoot(platform::Context& context, std::shared_ptr<const LessonDescription> description)
-    : Clip(class_name_text, description->part_c.loop_frame),  // no later frame is ever shown
-      context_(context), description_(std::move(description)) {
+    : Clip(class_id, description->part_c.loop_frame),  // no later frame is ever shown
+      context_(context), description_(std::move(description)), keyboard_(keyboard_of(description_->piece)) {
     box = {0, 0, 1280, 660};
     look.fill = background;
     for (std::size_t k = 1; k <= description_->measure_count(); ++k) {
@@ -68,63 +85,114 @@ LessonRoot::LessonRoot(platform::Context& context, std::shared_ptr<const LessonD
     script(c.loop_frame, [this] { loop_frame_c(); });
 }
 
-// The title, the line that tells what plays, the three controls, then each part's row of
-// measure buttons with the part's lines and beats.
+// Bottom to top: the title, the line that tells what plays and the three controls; the
+// roll's backdrop and each part's measures playing over it; the keyboard, which the roll's
+// bars pass under; the keys each measure lights; each part's row of measure buttons and its
+// count-in.
 void LessonRoot::place_look() {
     const LessonDescription& d = *description_;
     const int last = total_frames();
-    place(picture("lbl_leccion", 1, last, {40, 20, 800, 50},
-                  style_title(d.style) + " · lección " + std::to_string(d.index), text_only));
+    auto title = picture("lbl_leccion", 1, last, title_box,
+                         style_title(d.style) + " · lección " + std::to_string(d.index), course::palette::none);
+    place(std::move(title));
     place(status_text(1, 1, "En reposo: pulsa «Tocar parte A» o «Tocar parte C»"));
 
     const std::string control_a = part_a_control_class(d.part_a.part_start_frame);
     const std::string control_c = part_c_control_class(d.part_c.part_start_frame);
-    place_clip<PlayControl>(control_a, 1, last, {40, 140, 260, 60}, control_a, std::string("button_play_blues_a"),
-                            std::string("Tocar parte A"), 260.0, 60.0, d.part_a.part_start_frame);
-    place_clip<PlayControl>(control_c, 1, last, {320, 140, 260, 60}, control_c, std::string("button_play_blues_c"),
-                            std::string("Tocar parte C"), 260.0, 60.0, d.part_c.part_start_frame);
-    place_clip<StopControl>(StopControl::class_name_text, 1, last, {600, 140, 200, 60}, 200.0, 60.0);
+    place_clip<PlayControl>(control_a, 1, last, {580, 8, 220, 48}, control_a, std::string("button_play_blues_a"),
+                            std::string("Tocar parte A"), 220.0, 48.0, d.part_a.part_start_frame);
+    place_clip<PlayControl>(control_c, 1, last, {810, 8, 220, 48}, control_c, std::string("button_play_blues_c"),
+                            std::string("Tocar parte C"), 220.0, 48.0, d.part_c.part_start_frame);
+    place_clip<StopControl>(StopControl::class_id, 1, last, {1040, 8, 200, 48}, 200.0, 48.0);
 
-    place_part(d.part_a, 'a', 280);
-    place_part(d.part_c, 'c', 430);
-    place(picture("lbl_ayuda", 1, last, {40, 560, 1200, 40},
+    place(picture("fondo_rollo", 1, last, roll_box, "", panel));
+    const auto measures_a = shared_measures(timed_measures(d, 'a'));
+    const auto measures_c = shared_measures(timed_measures(d, 'c'));
+    place_players(d.part_a, measures_a);
+    place_players(d.part_c, measures_c);
+    place({"teclado_piano", 1, last, {0, 0, 0, 0}, [keyboard = keyboard_]() -> platform::ObjectPtr {
+               auto holder = std::make_shared<platform::Picture>("");
+               course::draw_keyboard(*holder, keyboard);
+               return holder;
+           }});
+    place_keys(d.part_a, measures_a);
+    place_keys(d.part_c, measures_c);
+
+    place_part(d.part_a, 'a', part_a_row_y);
+    place_part(d.part_c, 'c', part_c_row_y);
+    place(picture("lbl_ayuda", 1, last, {40, 602, 1200, 40},
                   "Pulsa un compás para saltar a él; cada parte se repite sin fin hasta que pulsas «Parar»",
-                  text_only));
+                  course::palette::none));
+}
+
+std::vector<std::shared_ptr<const TimedMeasure>> LessonRoot::shared_measures(std::vector<TimedMeasure> measures) {
+    std::vector<std::shared_ptr<const TimedMeasure>> out;
+    for (auto& m : measures) out.push_back(std::make_shared<const TimedMeasure>(std::move(m)));
+    return out;
+}
+
+// Each measure's player over its frames, and over the lead-in a preview of the first two.
+void LessonRoot::place_players(const PartDescription& part,
+                               const std::vector<std::shared_ptr<const TimedMeasure>>& measures) {
+    if (measures.empty()) return;
+    const auto& starts = part.measure_starts;
+    auto& mixer = context_.mixer;
+    const RollPlace roll{roll_box, chord_box};
+    const auto next_of = [&](std::size_t k) { return k + 1 < measures.size() ? measures[k + 1] : nullptr; };
+    place_clip<MeasurePlayer>("entrada", part.return_frame, starts.front() - 1, {0, 0, 0, 0}, &mixer, measures[0],
+                              next_of(0), keyboard_, roll, MeasurePlayer::Motion::preview);
+    for (std::size_t k = 0; k < measures.size(); ++k)
+        place_clip<MeasurePlayer>("compas_sonando", starts[k], starts[k] + measures[k]->frames - 1, {0, 0, 0, 0},
+                                  &mixer, measures[k], next_of(k), keyboard_, roll, MeasurePlayer::Motion::plays);
+}
+
+void LessonRoot::place_keys(const PartDescription& part,
+                            const std::vector<std::shared_ptr<const TimedMeasure>>& measures) {
+    for (std::size_t k = 0; k < measures.size(); ++k) {
+        const int first = part.measure_starts[k];
+        place({"teclas_compas", first, first + measures[k]->frames - 1, {0, 0, 0, 0},
+               [measure = measures[k], keyboard = keyboard_]() -> platform::ObjectPtr {
+                   return std::make_shared<MeasureKeys>(*measure, keyboard);
+               }});
+    }
 }
 
 // One part: its heading and measure buttons on every frame; on its own frames the line
-// naming the lead-in or the measure on view, a mark under the button of that measure,
-// and a BeatTone on each beat of a measure.
-void LessonRoot::place_part(const PartDescription& part, char letter, double buttons_y) {
+// naming the lead-in or the measure on view, a mark under the button of that measure, and
+// a CountInBeat on each beat of the count-in.
+void LessonRoot::place_part(const PartDescription& part, char letter, double row_y) {
     const int last = total_frames();
     const std::string name = letter == 'a' ? "Parte A" : "Parte C";
     const auto& starts = part.measure_starts;
     const std::size_t count = starts.size();
-    // The heading spans the part's row of buttons, so it reads centred over them.
-    const double row_w = 100.0 * static_cast<double>(count) - 10;
-    place(picture("lbl_parte_" + std::string(1, letter), 1, last, {40, buttons_y - 40, row_w, 36},
-                  name + ": compases", text_only));
+    place(picture("lbl_parte_" + std::string(1, letter), 1, last, {40, row_y, 150, 50}, name, course::palette::none));
+    const auto button_box = [&](std::size_t k) {
+        return platform::Box{measure_buttons_x + measure_button_step * static_cast<double>(k), row_y, 80, 50};
+    };
     for (std::size_t k = 1; k <= count; ++k) {
-        place({measure_button_name(letter, k), 1, last, {40 + 100.0 * static_cast<double>(k - 1), buttons_y, 90, 60},
-               [k]() -> platform::ObjectPtr {
+        place({measure_button_name(letter, k), 1, last, button_box(k - 1), [k]() -> platform::ObjectPtr {
                    auto b = std::make_shared<platform::Button>("", std::to_string(k));
-                   b->look.fill = button_fill;
+                   b->look.fill = course::palette::button;
+                   b->look.text_size = 22;
                    return b;
                }});
     }
 
     place(status_text(part.return_frame, starts.front() - 1, name + " · entrada"));
-    const int beat = description_->measure_length / beats_per_measure;
-    const auto* owner = static_cast<const platform::Clip*>(this);
     for (std::size_t k = 0; k < count; ++k) {
         const int first = starts[k];
         const int end = k + 1 < count ? starts[k + 1] : part.loop_frame + 1;  // one past the measure's last frame
         place(status_text(first, end - 1, name + " · compás " + std::to_string(k + 1) + " de " + std::to_string(count)));
-        place(picture("marca_compas", first, end - 1, {40 + 100.0 * static_cast<double>(k), buttons_y + 64, 90, 6}, "",
-                      accent));
-        for (int b = 0; b < beats_per_measure && first + b * beat < end; ++b)
-            place_clip<BeatTone>("pulso", first + b * beat, first + b * beat, {860, 80, 40, 40}, &context_.mixer,
-                                 static_cast<platform::SoundOwner>(owner), b == 0);
+        platform::Box mark = button_box(k);
+        mark.y += 52;
+        mark.h = 5;
+        place(picture("marca_compas", first, end - 1, mark, "", accent));
+    }
+    const auto* owner = static_cast<const platform::Clip*>(this);
+    for (double at : count_in_beats(*description_, letter)) {
+        const int frame = static_cast<int>(std::floor(at));
+        place_clip<CountInBeat>("cuenta", frame, frame, {720, 68, 20, 20}, &context_.mixer,
+                                static_cast<platform::SoundOwner>(owner), (at - frame) / frames_per_second);
     }
 }
 

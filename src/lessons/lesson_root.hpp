@@ -6,15 +6,21 @@
 // number, and each measure button plays it from its measure start within the click.
 //
 // Timeline content: the title, a line telling the part and the measure on view, the
-// controls and the measure buttons are on every frame, so a handler armed on a measure
-// button stays with it for the life of the root; each beat of a measure has a BeatTone on
-// its frame. The root never stops a sound: its slot does when it hides the lesson.
+// controls, the keyboard and the measure buttons are on every frame, so a handler armed on
+// a measure button stays with it for the life of the root. Each measure of the piece is
+// drawn content over the measure's frames: a MeasurePlayer that sounds its notes, draws
+// the piano roll and names its chord, and the keys it lights; each beat of a part's
+// count-in is a CountInBeat on its frame. The root issues no sound command of its own: the
+// measures end their own sounds when they are taken off, and its slot stops all sounds
+// when it hides the lesson.
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "course/keyboard_drawing.hpp"
 #include "lessons/lesson_description.hpp"
+#include "lessons/measure_timing.hpp"
 #include "platform/clip.hpp"
 #include "platform/context.hpp"
 
@@ -22,7 +28,7 @@ namespace lessons {
 
 class LessonRoot : public platform::Clip {
 public:
-    static constexpr const char* class_name_text = "LessonRoot";
+    static constexpr const char* class_id = "LessonRoot";
     static constexpr const char* measure_key = "lesson_root.measure";
 
     LessonRoot(platform::Context& context, std::shared_ptr<const LessonDescription> description);
@@ -34,7 +40,10 @@ public:
 
 private:
     void place_look();
-    void place_part(const PartDescription& part, char letter, double buttons_y);
+    static std::vector<std::shared_ptr<const TimedMeasure>> shared_measures(std::vector<TimedMeasure> measures);
+    void place_players(const PartDescription& part, const std::vector<std::shared_ptr<const TimedMeasure>>& measures);
+    void place_keys(const PartDescription& part, const std::vector<std::shared_ptr<const TimedMeasure>>& measures);
+    void place_part(const PartDescription& part, char letter, double row_y);
 
     void frame_1();
     void arming_frame_a();
@@ -47,6 +56,7 @@ private:
 
     platform::Context& context_;
     std::shared_ptr<const LessonDescription> description_;
+    course::KeyboardLayout keyboard_;
     std::vector<std::string> buttons_a_;
     std::vector<std::string> buttons_c_;
 };

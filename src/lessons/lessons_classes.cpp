@@ -7,9 +7,10 @@
 namespace lessons {
 
 void register_classes(platform::ClassRegistry& registry) {
-    registry.add_package(LessonRoot::class_name_text,
-                         {[](const nlohmann::json& data, std::string_view) -> std::shared_ptr<const platform::PackageData> {
-                              return parse_lesson(data);
+    registry.add_package(LessonRoot::class_id,
+                         {[](const nlohmann::json& data,
+                             std::string_view path) -> std::shared_ptr<const platform::PackageData> {
+                              return parse_lesson(data, path);
                           },
                           [](platform::Context& context,
                              std::shared_ptr<const platform::PackageData> data) -> std::shared_ptr<platform::Clip> {

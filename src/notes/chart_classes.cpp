@@ -13,8 +13,9 @@ void register_chart_classes(platform::ClassRegistry& registry) {
     // The key strips CLIPPIANO1_10 and CLIPPIANO2_18 are classes of the chart package:
     // its chart root places them from its own data, so they are not registered here.
     registry.add_package(std::string(NoteChartRoot::class_id),
-                         {[](const nlohmann::json& data, std::string_view) -> std::shared_ptr<const platform::PackageData> {
-                              return parse_chart_description(data);
+                         {[](const nlohmann::json& data,
+                             std::string_view path) -> std::shared_ptr<const platform::PackageData> {
+                              return parse_chart_description(data, path);
                           },
                           [](platform::Context& context,
                              std::shared_ptr<const platform::PackageData> data) -> std::shared_ptr<platform::Clip> {

@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -18,8 +19,8 @@ namespace notes {
 // The twelve note names of one language, from C upwards by semitones.
 using NoteNames = std::array<std::string, 12>;
 
-inline constexpr int kChartPages = 4;
-inline constexpr std::size_t kMaxPageLines = 3;
+inline constexpr int chart_pages = 4;
+inline constexpr std::size_t max_page_lines = 3;
 
 // One key strip on a page: its class (CLIPPIANO1_10 or CLIPPIANO2_18), its name on the
 // chart, where it stands (its size follows from its class) and the octave its first
@@ -42,11 +43,13 @@ struct ChartDescription : platform::PackageData {
     NoteNames note_names;
     std::string next_label;
     std::string previous_label;
-    std::array<ChartPage, kChartPages> pages;
+    std::array<ChartPage, chart_pages> pages;
 };
 
 // Reads and checks a chart's data; throws platform::PackageFormatError naming what is
-// wrong. Touches nothing shared (it runs on the loader's worker thread).
-std::shared_ptr<const ChartDescription> parse_chart_description(const nlohmann::json& data);
+// wrong. Its `package` field names the path it was loaded from, "notas/notas_" and its
+// language. Touches nothing shared (it runs on the loader's worker thread).
+std::shared_ptr<const ChartDescription> parse_chart_description(const nlohmann::json& data,
+                                                                std::string_view load_path);
 
 }  // namespace notes

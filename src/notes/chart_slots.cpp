@@ -7,12 +7,12 @@
 namespace notes {
 
 void register_chart_slots(platform::ClassRegistry& registry) {
-    for (const ChartSlotRow& row : kChartSlots) {
+    for (const ChartSlotRow& row : chart_slot_rows) {
         shell::SlotParameters parameters;
         parameters.class_name = std::string(row.class_name);
         parameters.package_path = std::string(row.package_path);
-        parameters.first_close_frame = kChartSlotCloseFrame;
-        parameters.second_close_frame = kChartSlotCloseFrame;
+        parameters.first_close_frame = chart_slot_close_frame;
+        parameters.second_close_frame = chart_slot_close_frame;
         parameters.open_button = "btn_notas_jalar";
         parameters.open_box = row.open_box;
         parameters.open_label = std::string(row.label);

@@ -24,7 +24,7 @@ struct ChartSlotRow {
 
 // The Spanish slot stands on the notes page among the drill launchers and reading slots;
 // each of the others is alone on the page of its language screen.
-inline constexpr std::array<ChartSlotRow, 5> kChartSlots = {{
+inline constexpr std::array<ChartSlotRow, 5> chart_slot_rows = {{
     {"CLIPNOTAS1ESP_6", "esp", "notas/notas_esp", {20, 190, 250, 40}, "Nombres de las notas"},
     {"CLIPNOTAS1ING_248", "ing", "notas/notas_ing", {20, 80, 250, 40}, "Note names"},
     {"CLIPNOTAS1ITAL_272", "ital", "notas/notas_ital", {20, 80, 250, 40}, "Nomi delle note"},
@@ -32,7 +32,7 @@ inline constexpr std::array<ChartSlotRow, 5> kChartSlots = {{
     {"CLIPNOTAS1PORT_320", "port", "notas/notas_port", {20, 80, 250, 40}, "Nomes das notas"},
 }};
 
-inline constexpr int kChartSlotCloseFrame = 16;
+inline constexpr int chart_slot_close_frame = 16;
 
 void register_chart_slots(platform::ClassRegistry& registry);
 

@@ -19,11 +19,11 @@ void register_drill_classes(platform::ClassRegistry& registry) {
             return std::make_shared<DrillLauncher>(context, launcher);
         });
     // Created by name, a note clip sounds A4.
-    for (const auto& note_clip : kNoteClipClasses)
+    for (const auto& note_clip : note_clip_classes)
         registry.add_clip(std::string(note_clip.name), [&note_clip](platform::Context& context) {
             return std::make_shared<NoteClip>(note_clip, context, 5);
         });
-    for (const auto& error_clip : kErrorClipClasses)
+    for (const auto& error_clip : error_clip_classes)
         registry.add_clip(std::string(error_clip.name), [&error_clip](platform::Context& context) {
             return std::make_shared<ErrorClip>(error_clip, context);
         });

@@ -10,10 +10,13 @@
 
 namespace notes {
 
+// Where opening a drill sends the section root: nowhere, or to content shown.
+enum class SectionOnOpen { stays, content_shown };
+
 struct DrillLauncherParameters {
     std::string_view class_name;
     std::string_view drill_class;
-    bool open_sends_root_to_10 = false;
+    SectionOnOpen section_on_open = SectionOnOpen::stays;
     platform::Box open_button;  // its cell of the page, in the page's coordinates
     std::string_view label;
 };
@@ -22,8 +25,8 @@ class DrillLauncher : public platform::Clip {
 public:
     DrillLauncher(platform::Context& context, const DrillLauncherParameters& parameters);
 
-    static constexpr int kReady = 1;
-    static constexpr int kDrillOpen = 5;
+    static constexpr int ready_frame = 1;
+    static constexpr int drill_open_frame = 5;
 
 private:
     void frame_1();

@@ -13,7 +13,7 @@ struct SetPrefixes {
     const char* button;
 };
 
-constexpr std::array<SetPrefixes, 4> kSetPrefixes{{
+constexpr std::array<SetPrefixes, 4> set_prefixes{{
     {"clip_", "btn_"},
     {"mc_", "boton_"},
     {"bis_clip_", "bis_btn_"},
@@ -23,10 +23,10 @@ constexpr std::array<SetPrefixes, 4> kSetPrefixes{{
 std::vector<NoteFrame> build(int sets, bool fifth_ds5) {
     std::vector<NoteFrame> frames;
     for (int set = 1; set <= sets; ++set)
-        for (int note = 0; note < kNotesPerSet; ++note) {
-            const auto& prefix = kSetPrefixes[static_cast<std::size_t>(set - 1)];
-            const std::string suffix(kNoteNames[static_cast<std::size_t>(note)].suffix);
-            frames.push_back({2 + (set - 1) * kNotesPerSet + note, note, set, prefix.clip + suffix,
+        for (int note = 0; note < notes_per_set; ++note) {
+            const auto& prefix = set_prefixes[static_cast<std::size_t>(set - 1)];
+            const std::string suffix(note_name_table[static_cast<std::size_t>(note)].suffix);
+            frames.push_back({2 + (set - 1) * notes_per_set + note, note, set, prefix.clip + suffix,
                               prefix.button + suffix, note != 0});
         }
     // The four-set layout closes on one more D#5 with names of its own.

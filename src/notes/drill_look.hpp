@@ -15,23 +15,14 @@
 
 namespace notes::look {
 
-inline constexpr std::uint32_t kBackground = 0x1E2233FF;
-inline constexpr std::uint32_t kPanel = 0x2B3048FF;
-inline constexpr std::uint32_t kButton = 0x3C6FD8FF;
-inline constexpr std::uint32_t kAccent = 0xF2B134FF;
-inline constexpr std::uint32_t kSuccess = 0x4CAF50FF;
-inline constexpr std::uint32_t kError = 0xE5533DFF;
-inline constexpr std::uint32_t kWhiteKey = 0xF4F4F4FF;
-inline constexpr std::uint32_t kBlackKey = 0x202020FF;
-inline constexpr std::uint32_t kStaffLine = 0xFFFFFFFF;
 
 // The drill inside its drill launcher, below the page's top bar.
-inline constexpr platform::Box kDrillBox{0, 60, 1280, 660};
+inline constexpr platform::Box drill_box{0, 60, 1280, 660};
 // The drill's close button lies in the page's top bar, where every close button of the
 // section page sits, so the drill never hides what closes it.
-inline constexpr platform::Box kCloseBox{1060, -50, 200, 40};
+inline constexpr platform::Box close_box{1060, -50, 200, 40};
 
-inline constexpr platform::Box kKeyboardArea{205, 300, 870, 310};
+inline constexpr platform::Box keyboard_area{205, 300, 870, 310};
 
 // A key's box inside the keyboard area.
 platform::Box key_box(int note);
@@ -39,14 +30,14 @@ platform::Box key_box(int note);
 platform::Box key_box_in_drill(int note);
 std::uint32_t key_face(int note);
 
-// The keyboard drawn as pictures (backdrop and twelve keys), to be placed at kKeyboardArea
+// The keyboard drawn as pictures (backdrop and twelve keys), to be placed at keyboard_area
 // or added inside a control that covers it.
 void draw_keys(platform::DisplayObject& into);
 std::shared_ptr<platform::DisplayObject> keyboard_picture();
 
 // The staff: five lines, the note head of a note and its sharp sign.
-// One staff step (line to space) is kStaffStep; the bottom line is E4.
-inline constexpr double kStaffLeft = 240, kStaffWidth = 800, kStaffBottom = 230, kStaffStep = 16;
+// One staff step (line to space) is staff_step_height; the bottom line is E4.
+inline constexpr double staff_left = 240, staff_width = 800, staff_bottom = 230, staff_step_height = 16;
 double staff_line_y(int line);  // 0: the bottom line (E4)
 platform::Box note_head_box(int note);
 platform::Box sharp_sign_box(int note);

@@ -17,7 +17,7 @@ struct ErrorClipClass {
     int last_note_frame;  // N of the draw
 };
 
-inline constexpr std::array<ErrorClipClass, 2> kErrorClipClasses{{
+inline constexpr std::array<ErrorClipClass, 2> error_clip_classes{{
     {"CLIPERROR_625", 13},
     {"CLIPERROR_392", 25},
 }};
@@ -26,7 +26,7 @@ class ErrorClip : public platform::Clip {
 public:
     ErrorClip(const ErrorClipClass& of_class, platform::Context& context);
 
-    static constexpr int kFrames = 15;
+    static constexpr int error_frames = 15;
 
 private:
     void frame_1();

@@ -3,54 +3,48 @@
 #include <cmath>
 #include <string>
 
+#include "course/note_sounds.hpp"
+#include "course/palette.hpp"
 #include "platform/picture.hpp"
 
 namespace notes {
 
 namespace {
 
-constexpr double kNaturalWidth = 80;
-constexpr double kSharpWidth = 56;
-constexpr double kSharpHeight = 70;
-constexpr double kNaturalTop = 75;
-constexpr double kNaturalHeight = 90;
-constexpr double kNameTop = 170;
-constexpr double kNameHeight = 40;
+constexpr double natural_width = 80;
+constexpr double sharp_width = 56;
+constexpr double sharp_height = 70;
+constexpr double natural_top = 75;
+constexpr double natural_height = 90;
+constexpr double name_top = 170;
+constexpr double name_height = 40;
 
-constexpr std::uint32_t kNaturalFill = 0x3C6FD8FF;
-constexpr std::uint32_t kSharpFill = 0x2B3048FF;
-constexpr std::uint32_t kPressedFill = 0xF2B134FF;
-constexpr std::uint32_t kStripFill = 0x1E2233FF;
 
 // Position of each semitone on the keyboard: naturals count 0..6 along the bottom row;
 // a sharp sits over the gap after the natural below it.
-constexpr std::array<int, 12> kNaturalIndex = {0, 0, 1, 1, 2, 3, 3, 4, 4, 5, 5, 6};
-constexpr std::array<bool, 12> kSharp = {false, true, false, true, false, false,
+constexpr std::array<int, 12> natural_index = {0, 0, 1, 1, 2, 3, 3, 4, 4, 5, 5, 6};
+constexpr std::array<bool, 12> is_sharp = {false, true, false, true, false, false,
                                          true,  false, true, false, true, false};
 
 platform::Box key_box(int key) {
     const int semitone = key % 12;
-    const double octave_x = (key / 12) * 7 * kNaturalWidth;
-    const double natural_x = octave_x + kNaturalIndex[semitone] * kNaturalWidth;
-    if (kSharp[semitone])
-        return {natural_x + kNaturalWidth - kSharpWidth / 2, 0, kSharpWidth, kSharpHeight};
-    return {natural_x + 2, kNaturalTop, kNaturalWidth - 4, kNaturalHeight};
-}
-
-std::string tone_name(const NoteNames& names, int octave, int key) {
-    return names[key % 12] + std::to_string(octave + key / 12);
+    const double octave_x = (key / 12) * 7 * natural_width;
+    const double natural_x = octave_x + natural_index[semitone] * natural_width;
+    if (is_sharp[semitone])
+        return {natural_x + natural_width - sharp_width / 2, 0, sharp_width, sharp_height};
+    return {natural_x + 2, natural_top, natural_width - 4, natural_height};
 }
 
 }  // namespace
 
-KeyTone::KeyTone(platform::SoundMixer& mixer, platform::SoundOwner owner, platform::Tone tone)
-    : Clip("KeyTone", 1), mixer_(mixer), owner_(owner), tone_(std::move(tone)) {
+KeyTone::KeyTone(platform::SoundMixer& mixer, platform::SoundOwner owner, platform::Sound sound)
+    : Clip("KeyTone", 1), mixer_(mixer), owner_(owner), sound_(std::move(sound)) {
     script(1, [this] { frame_1(); });
 }
 
 void KeyTone::frame_1() {
     stop();
-    mixer_.play(tone_, owner_);
+    mixer_.play(sound_, owner_);
 }
 
 int KeyStrip::key_count_of(std::string_view strip_class) noexcept {
@@ -62,15 +56,13 @@ int KeyStrip::key_count_of(std::string_view strip_class) noexcept {
 platform::Box KeyStrip::size_of(std::string_view strip_class) noexcept {
     const int keys = key_count_of(strip_class);
     const int naturals = keys == 13 ? 8 : 7;
-    return {0, 0, naturals * kNaturalWidth, kNameTop + kNameHeight};
+    return {0, 0, naturals * natural_width, name_top + name_height};
 }
-
-double pitch_of(int midi_note) noexcept { return 440.0 * std::pow(2.0, (midi_note - 69) / 12.0); }
 
 KeyStrip::KeyStrip(std::string_view strip_class, const NoteNames& names, int octave, platform::SoundMixer& mixer,
                    platform::SoundOwner owner)
     : Clip(std::string(strip_class), 5 * key_count_of(strip_class)), keys_(key_count_of(strip_class)) {
-    look.fill = kStripFill;
+    look.fill = course::palette::background;
     const platform::Box size = size_of(strip_class);
     box.w = size.w;
     box.h = size.h;
@@ -78,21 +70,21 @@ KeyStrip::KeyStrip(std::string_view strip_class, const NoteNames& names, int oct
     // Placed children: every key on the whole timeline; each key block's name under the
     // keyboard on its two frames, and its tone on its first frame.
     for (int k = 0; k < keys_; ++k) {
-        const bool sharp = kSharp[k % 12];
+        const bool sharp = is_sharp[k % 12];
         const std::string label = names[k % 12];
         place({std::string(key_names[k]), 1, total_frames(), key_box(k), [label, sharp]() -> platform::ObjectPtr {
                    auto key = std::make_shared<platform::Button>("", label);
-                   key->look.fill = sharp ? kSharpFill : kNaturalFill;
+                   key->look.fill = sharp ? course::palette::panel : course::palette::button;
                    return key;
                }});
     }
     for (int k = 0; k < keys_; ++k) {
         const std::string label = names[k % 12];
-        place({"nota_pulsada", plays_from(k), stops_at(k), platform::Box{0, kNameTop, size.w, kNameHeight},
-               [label] { return std::make_shared<platform::Picture>("", label, kPressedFill); }});
-        platform::Tone tone{tone_name(names, octave, k), pitch_of(12 * (octave + 1) + k), 0.6, 0.5};
+        place({"nota_pulsada", plays_from(k), stops_at(k), platform::Box{0, name_top, size.w, name_height},
+               [label] { return std::make_shared<platform::Picture>("", label, course::palette::accent); }});
+        const platform::Sound sound = course::piano_note(12 * (octave + 1) + k, 0.6);
         place({"sonido_tecla", plays_from(k), plays_from(k), platform::Box{},
-               [&mixer, owner, tone] { return std::make_shared<KeyTone>(mixer, owner, tone); }});
+               [&mixer, owner, sound] { return std::make_shared<KeyTone>(mixer, owner, sound); }});
     }
 
     script(1, [this] { frame_1(); });

@@ -22,14 +22,14 @@ namespace notes {
 // resting strip makes a fresh one and sounds again.
 class KeyTone : public platform::Clip {
 public:
-    KeyTone(platform::SoundMixer& mixer, platform::SoundOwner owner, platform::Tone tone);
+    KeyTone(platform::SoundMixer& mixer, platform::SoundOwner owner, platform::Sound sound);
 
 private:
     void frame_1();
 
     platform::SoundMixer& mixer_;
     platform::SoundOwner owner_;
-    platform::Tone tone_;
+    platform::Sound sound_;
 };
 
 class KeyStrip : public platform::Clip {
@@ -62,8 +62,5 @@ private:
 
     int keys_;
 };
-
-// Equal-tempered pitch of a MIDI note number (69 is A4 at 440 Hz).
-double pitch_of(int midi_note) noexcept;
 
 }  // namespace notes

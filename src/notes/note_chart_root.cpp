@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "course/palette.hpp"
 #include "notes/key_strip.hpp"
 #include "platform/picture.hpp"
 
@@ -9,36 +10,33 @@ namespace notes {
 
 namespace {
 
-constexpr std::uint32_t kBackground = 0x1E2233FF;
-constexpr std::uint32_t kPanel = 0x2B3048FF;
-constexpr std::uint32_t kButton = 0x3C6FD8FF;
 
-constexpr platform::Box kPreviousBox{20, 604, 200, 44};
-constexpr platform::Box kNextBox{1060, 604, 200, 44};
+constexpr platform::Box previous_box{20, 604, 200, 44};
+constexpr platform::Box next_box{1060, 604, 200, 44};
 
 platform::ObjectPtr page_button(std::string label) {
     auto button = std::make_shared<platform::Button>("", std::move(label));
-    button->look.fill = kButton;
+    button->look.fill = course::palette::button;
     return button;
 }
 
 }  // namespace
 
 NoteChartRoot::NoteChartRoot(platform::SoundMixer& mixer, std::shared_ptr<const ChartDescription> chart)
-    : Clip(std::string(class_id), kChartPages), chart_(std::move(chart)) {
+    : Clip(std::string(class_id), chart_pages), chart_(std::move(chart)) {
     box = {0, 0, 1280, 660};
-    look.fill = kBackground;
+    look.fill = course::palette::background;
 
-    for (int page = 1; page <= kChartPages; ++page) place_page(page, chart_->pages[page - 1], mixer);
+    for (int page = 1; page <= chart_pages; ++page) place_page(page, chart_->pages[page - 1], mixer);
 
     const std::string& next = chart_->next_label;
     const std::string& previous = chart_->previous_label;
-    place({"btn_siguiente", 1, 1, kNextBox, [next] { return page_button(next); }});
-    place({"button_1", 2, 2, kPreviousBox, [previous] { return page_button(previous); }});
-    place({"button_2", 2, 2, kNextBox, [next] { return page_button(next); }});
-    place({"button_1bis", 3, 3, kPreviousBox, [previous] { return page_button(previous); }});
-    place({"button_2bis", 3, 3, kNextBox, [next] { return page_button(next); }});
-    place({"button_3", 4, 4, kPreviousBox, [previous] { return page_button(previous); }});
+    place({"btn_siguiente", 1, 1, next_box, [next] { return page_button(next); }});
+    place({"button_1", 2, 2, previous_box, [previous] { return page_button(previous); }});
+    place({"button_2", 2, 2, next_box, [next] { return page_button(next); }});
+    place({"button_1bis", 3, 3, previous_box, [previous] { return page_button(previous); }});
+    place({"button_2bis", 3, 3, next_box, [next] { return page_button(next); }});
+    place({"button_3", 4, 4, previous_box, [previous] { return page_button(previous); }});
 
     script(1, [this] { frame_1(); });
     script(2, [this] { frame_2(); });
@@ -49,7 +47,7 @@ NoteChartRoot::NoteChartRoot(platform::SoundMixer& mixer, std::shared_ptr<const 
 void NoteChartRoot::place_page(int page, const ChartPage& content, platform::SoundMixer& mixer) {
     const std::string title = content.title;
     place({"titulo", page, page, platform::Box{40, 20, 1200, 56},
-           [title] { return std::make_shared<platform::Picture>("", title, kPanel); }});
+           [title] { return std::make_shared<platform::Picture>("", title, course::palette::panel); }});
     for (std::size_t i = 0; i < content.lines.size(); ++i) {
         const std::string line = content.lines[i];
         place({"linea_" + std::to_string(i + 1), page, page,

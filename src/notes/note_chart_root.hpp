@@ -25,7 +25,7 @@ namespace notes {
 
 class NoteChartRoot : public platform::Clip {
 public:
-    static constexpr std::string_view class_id = "NoteChartRoot";
+    static constexpr const char* class_id = "NoteChartRoot";
 
     // The key strips sound through `mixer` on behalf of this chart root.
     NoteChartRoot(platform::SoundMixer& mixer, std::shared_ptr<const ChartDescription> chart);

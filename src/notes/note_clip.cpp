@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "course/note_sounds.hpp"
 #include "notes/next_note_draw.hpp"
 #include "notes/note_names.hpp"
 #include "platform/sound_mixer.hpp"
@@ -9,14 +10,14 @@
 namespace notes {
 
 const NoteClipClass& note_clip_class(int last_note_frame, NoteClipVariant variant) {
-    for (const auto& c : kNoteClipClasses)
+    for (const auto& c : note_clip_classes)
         if (c.last_note_frame == last_note_frame && c.variant == variant) return c;
-    return kNoteClipClasses.front();
+    return note_clip_classes.front();
 }
 
 NoteClip::NoteClip(const NoteClipClass& of_class, platform::Context& context, int note)
     : Clip(std::string(of_class.name),
-           of_class.variant == NoteClipVariant::basic ? kBasicFrames : kAutoAdvanceFrames),
+           of_class.variant == NoteClipVariant::basic ? basic_frames : auto_advance_frames),
       context_(context), class_(of_class), note_(note) {
     script(1, [this] { frame_1(); });
     // The note's sound is part of what the clip shows from the start of each run.
@@ -30,8 +31,7 @@ void NoteClip::frame_1() { stop(); }
 
 void NoteClip::run_begins() {
     ++runs_;
-    const auto& name = kNoteNames.at(static_cast<std::size_t>(note_));
-    context_.mixer.play({std::string(name.letters), note_frequency_hz(note_), 0.8, 0.5}, nullptr);
+    context_.mixer.play(course::piano_note(note_key(note_), 0.8), nullptr);
 }
 
 void NoteClip::frame_10() {

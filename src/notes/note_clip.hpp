@@ -24,7 +24,7 @@ struct NoteClipClass {
     NoteClipVariant variant;
 };
 
-inline constexpr std::array<NoteClipClass, 6> kNoteClipClasses{{
+inline constexpr std::array<NoteClipClass, 6> note_clip_classes{{
     {"A4copy12_614", 13, NoteClipVariant::basic},
     {"A4copy16_589", 13, NoteClipVariant::auto_advance},
     {"A4_395", 25, NoteClipVariant::basic},
@@ -41,8 +41,8 @@ public:
     // `note` (0 E4 .. 11 D#5) is the pitch it sounds.
     NoteClip(const NoteClipClass& of_class, platform::Context& context, int note);
 
-    static constexpr int kBasicFrames = 24;
-    static constexpr int kAutoAdvanceFrames = 48;
+    static constexpr int basic_frames = 24;
+    static constexpr int auto_advance_frames = 48;
 
 private:
     void frame_1();

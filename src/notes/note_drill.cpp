@@ -3,7 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "assignments/score_text.hpp"
+#include "course/palette.hpp"
+#include "course/score_readout.hpp"
 #include "notes/drill_look.hpp"
 #include "notes/error_clip.hpp"
 #include "notes/keyboard_clip.hpp"
@@ -32,9 +33,9 @@ std::string title_of(const DrillParameters& p) {
 }
 
 const ErrorClipClass& error_clip_class(int last_note_frame) {
-    for (const auto& c : kErrorClipClasses)
+    for (const auto& c : error_clip_classes)
         if (c.last_note_frame == last_note_frame) return c;
-    return kErrorClipClasses.front();
+    return error_clip_classes.front();
 }
 
 }  // namespace
@@ -42,8 +43,8 @@ const ErrorClipClass& error_clip_class(int last_note_frame) {
 NoteDrill::NoteDrill(platform::Context& context, const DrillParameters& parameters)
     : Clip(std::string(parameters.class_name), parameters.removal_frame), context_(context),
       parameters_(parameters), last_note_frame_(last_note_frame(parameters.layout)) {
-    box = look::kDrillBox;
-    look.fill = look::kBackground;
+    box = look::drill_box;
+    look.fill = course::palette::background;
     lay_out();
 
     script(1, [this] { frame_1(); });
@@ -77,29 +78,29 @@ void NoteDrill::lay_out() {
     // Until the first scoring click the read-out shows the 0 a new drill starts from.
     place({"score_txt", 1, W, {1030, 10, 160, 40}, [] {
                auto field = std::make_shared<platform::TextField>("score_txt", "0");
-               field->look.fill = look::kPanel;
+               field->look.fill = course::palette::panel;
                return field;
            }});
 
-    place(picture("clave_de_sol", 2, L, {look::kStaffLeft, 54, 240, 40}, "Clave de sol"));
+    place(picture("clave_de_sol", 2, L, {look::staff_left, 54, 240, 40}, "Clave de sol"));
     for (int line = 0; line < 5; ++line)
         place(picture("linea_" + std::to_string(line + 1), 2, L,
-                      {look::kStaffLeft, look::staff_line_y(line) - 1, look::kStaffWidth, 2}, "", look::kStaffLine));
+                      {look::staff_left, look::staff_line_y(line) - 1, look::staff_width, 2}, "", course::palette::text));
 
     if (con) {
-        place({"teclado", 2, L, look::kKeyboardArea, [] { return look::keyboard_picture(); }});
+        place({"teclado", 2, L, look::keyboard_area, [] { return look::keyboard_picture(); }});
     } else if (parameters_.error_control == ErrorControl::error_clip) {
         const ErrorClipClass* of_class = &error_clip_class(L);
-        place({"btn_error_ej_esp_1", 1, L, look::kKeyboardArea,
+        place({"btn_error_ej_esp_1", 1, L, look::keyboard_area,
                [of_class, context] { return std::make_shared<ErrorClip>(*of_class, *context); }});
     } else {
-        place_clip<KeyboardClip>("btn_error_ej_esp_1", 1, L, look::kKeyboardArea);
+        place_clip<KeyboardClip>("btn_error_ej_esp_1", 1, L, look::keyboard_area);
     }
 
     for (const NoteFrame& nf : note_frames(parameters_.layout)) lay_out_note_frame(nf);
 
     // Start screen.
-    place(picture("pantalla_inicio", 1, 1, {0, 60, 1280, 600}, "", look::kPanel));
+    place(picture("pantalla_inicio", 1, 1, {0, 60, 1280, 600}, "", course::palette::panel));
     place(picture("instrucciones_1", 1, 1, {140, 140, 1000, 50},
                   "Busca en el teclado la nota que aparece en el pentagrama."));
     place(picture("instrucciones_2", 1, 1, {140, 200, 1000, 50},
@@ -111,36 +112,36 @@ void NoteDrill::lay_out() {
         // Drawn as a badge of the start screen; no script arms it.
         place({"btn_play", 1, 1, {540, 450, 200, 40}, [] {
                    auto badge = std::make_shared<platform::Button>("btn_play", "♪ con sonido");
-                   badge->look.fill = look::kBackground;
+                   badge->look.fill = course::palette::background;
                    return badge;
                }});
     }
 
     // Win screen.
-    place(picture("pantalla_ganaste", W, W, {0, 60, 1280, 600}, "", look::kPanel));
-    place(picture("ganaste", W, W, {340, 200, 600, 90}, "¡Ganaste!", look::kSuccess));
+    place(picture("pantalla_ganaste", W, W, {0, 60, 1280, 600}, "", course::palette::panel));
+    place(picture("ganaste", W, W, {340, 200, 600, 90}, "¡Ganaste!", course::palette::success));
     place(picture("ganaste_texto", W, W, {340, 310, 600, 50}, "Has llegado a 100 puntos."));
 
     // Drawn in the accent colour like the close buttons of the content slots.
-    place({"btn_cerrar_ej", 1, W, look::kCloseBox, [] {
+    place({"btn_cerrar_ej", 1, W, look::close_box, [] {
                auto close = std::make_shared<platform::Button>("btn_cerrar_ej", "Cerrar");
-               close->look.fill = look::kAccent;
+               close->look.fill = course::palette::accent;
                return close;
            }});
 }
 
 void NoteDrill::lay_out_note_frame(const NoteFrame& nf) {
     const int f = nf.frame;
-    const auto& name = kNoteNames.at(static_cast<std::size_t>(nf.note));
+    const auto& name = note_name_table.at(static_cast<std::size_t>(nf.note));
     const Box head = look::note_head_box(nf.note);
     platform::Context* context = &context_;
     const NoteClipClass* clip_class = &note_clip_class(last_note_frame_, parameters_.note_clips);
     const int note = nf.note;
 
-    place(picture("nota_en_pentagrama", f, f, head, "", look::kAccent));
+    place(picture("nota_en_pentagrama", f, f, head, "", course::palette::accent));
     // The sign as the chart writes it: the font's own sharp sign is too small to read here.
     if (name.sharp) place(picture("sostenido", f, f, look::sharp_sign_box(nf.note), "#"));
-    place(picture("nombre_nota", f, f, {look::kStaffLeft, 244, look::kStaffWidth, 48},
+    place(picture("nombre_nota", f, f, {look::staff_left, 244, look::staff_width, 48},
                   std::string(name.spanish) + " (" + std::string(name.letters) + ")"));
     place({nf.clip_name, f, f, {head.x, head.y, 0, 0},
            [clip_class, context, note] { return std::make_shared<NoteClip>(*clip_class, *context, note); }});
@@ -154,7 +155,7 @@ void NoteDrill::lay_out_note_frame(const NoteFrame& nf) {
 void NoteDrill::frame_1() {
     stop();
     if (parameters_.kind == DrillKind::con) {
-        if (parameters_.frame_1_stops_all_nested) stop_all_nested();
+        if (parameters_.start_screen_stops == StartScreenStop::all_nested) stop_all_nested();
         if (auto* close = placed("btn_cerrar_ej")) close->arm("note_drill.close", [this] { close_clicked(); });
         score_ = 0;
         if (auto* start = placed("btn_play_ej_esp_1")) start->arm("note_drill.start", [this] { start_clicked(); });
@@ -201,7 +202,7 @@ void NoteDrill::error_clicked() {
 }
 
 void NoteDrill::close_clicked() {
-    if (parameters_.close_sends_root_to_16)
+    if (parameters_.section_on_close == SectionOnClose::show_point)
         if (DisplayObject* launcher = parent())
             if (auto* section_root = dynamic_cast<platform::Clip*>(launcher->parent())) section_root->go_to_and_stop(16);
     if (auto* launcher = dynamic_cast<platform::Clip*>(parent())) launcher->go_to_and_stop(1);
@@ -210,7 +211,7 @@ void NoteDrill::close_clicked() {
 
 void NoteDrill::show_score() {
     if (auto* field = dynamic_cast<platform::TextField*>(placed("score_txt")))
-        field->set_text(assignments::score_text(score_));
+        field->set_text(course::score_readout(score_));
 }
 
 void NoteDrill::trace_mouse_clicked() { context_.trace.line("Mouse clicked"); }

@@ -20,6 +20,12 @@ enum class DrillKind { con, sin };
 // error clip covers the layout, the plain keyboard clip.
 enum class ErrorControl { none, error_clip, keyboard_clip };
 
+// What the start screen's script stops: the drill's own timeline, or the drill and every
+// clip inside it.
+enum class StartScreenStop { drill, all_nested };
+// Where the drill's close sends the section root: nowhere, or to its interstitial show point.
+enum class SectionOnClose { stays, show_point };
+
 struct DrillParameters {
     std::string_view class_name;
     int number = 1;
@@ -27,8 +33,8 @@ struct DrillParameters {
     Layout layout = Layout::one_set;
     int win_screen = 30;
     int removal_frame = 35;
-    bool frame_1_stops_all_nested = false;
-    bool close_sends_root_to_16 = false;
+    StartScreenStop start_screen_stops = StartScreenStop::drill;
+    SectionOnClose section_on_close = SectionOnClose::stays;
     NoteClipVariant note_clips = NoteClipVariant::basic;
     ErrorControl error_control = ErrorControl::none;
 };

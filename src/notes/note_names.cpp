@@ -1,11 +1,8 @@
 #include "notes/note_names.hpp"
 
-#include <cmath>
 
 namespace notes {
 
-double note_frequency_hz(int note) {
-    return 440.0 * std::exp2(kNoteNames.at(static_cast<std::size_t>(note)).semitones_from_a4 / 12.0);
-}
+int note_key(int note) { return 69 + note_name_table.at(static_cast<std::size_t>(note)).semitones_from_a4; }
 
 }  // namespace notes

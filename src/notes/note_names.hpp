@@ -15,9 +15,9 @@ struct NoteName {
     bool sharp;
 };
 
-inline constexpr int kNotesPerSet = 12;
+inline constexpr int notes_per_set = 12;
 
-inline constexpr std::array<NoteName, kNotesPerSet> kNoteNames{{
+inline constexpr std::array<NoteName, notes_per_set> note_name_table{{
     {"E4", "Mi", "E4", -5, 0, false},
     {"F4", "Fa", "F4", -4, 1, false},
     {"Fs4", "Fa♯", "F#4", -3, 1, true},
@@ -32,7 +32,7 @@ inline constexpr std::array<NoteName, kNotesPerSet> kNoteNames{{
     {"Ds5", "Re♯", "D#5", 6, 6, true},
 }};
 
-// Equal temperament from A4 = 440 Hz.
-double note_frequency_hz(int note);
+// The MIDI key of note number `note` of the drills (E4 is 64).
+int note_key(int note);
 
 }  // namespace notes

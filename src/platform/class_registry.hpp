@@ -33,9 +33,9 @@ public:
 };
 
 struct PackageClass {
-    // `package_path` is the path the package was loaded by (its file is that path's).
-    std::function<std::shared_ptr<const PackageData>(const nlohmann::json& data, std::string_view package_path)>
-        parse;
+    // Reads the package's data; `package_path` is the path it was loaded from, which the
+    // data may name (and then must name exactly).
+    std::function<std::shared_ptr<const PackageData>(const nlohmann::json& data, std::string_view package_path)> parse;
     // Creates the package root, not yet started.
     std::function<std::shared_ptr<Clip>(Context& context, std::shared_ptr<const PackageData> data)> create;
 };

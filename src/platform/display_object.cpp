@@ -63,6 +63,7 @@ void DisplayObject::remove_child(DisplayObject* object) {
     if (!has_child(object)) return;
     auto keep = object->shared_from_this();
     object->detach_from_parent_list();
+    object->taken_off();
 }
 
 void DisplayObject::remove_from_parent() {

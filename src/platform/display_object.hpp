@@ -20,10 +20,20 @@ struct Box {
     }
 };
 
-// Fill colour as 0xRRGGBBAA; alpha 0 means nothing is drawn for the object itself.
+// How an object is drawn: a fill of its box in a shape, and a label. Colours are
+// 0xRRGGBBAA; alpha 0 draws nothing.
+enum class Shape { box, oval };
+// The faces labels are set in: the course's sans face, and a face with the musical symbols
+// (clefs) for notation.
+enum class Typeface { sans, music };
+
 struct Look {
     std::uint32_t fill = 0;
     std::string label;
+    Shape shape = Shape::box;
+    int text_size = 0;      // the label's size in canvas pixels; 0: fitted to the box
+    std::uint32_t ink = 0;  // the label's colour; 0: the palette's text colour
+    Typeface typeface = Typeface::sans;
 };
 
 enum class Kind { stage, clip, button, text_field, picture };
@@ -76,8 +86,15 @@ public:
     // The object's box in the coordinates of the root of its tree (the stage's, on stage).
     Box box_on_stage() const noexcept;
 
-    // Attaches a click handler under a key that names it. Arming a key the object already
-    // holds changes nothing; handlers are never removed.
+    // Attaches a click handler under a key that names it, "<arming class>.<what it does>"
+    // ("content_slot.open"). Arming a key the object already holds changes nothing;
+    // handlers are never removed.
+    //
+    // A handler captures the clip that arms it (`[this]`) and nothing keeps it alive: every
+    // handler is armed by a clip on itself or on an object inside it, so the handler lives
+    // on an object the clip owns, and a click keeps every object on its path, the arming
+    // clip among them, alive until the click has been delivered. (Listeners of the platform's
+    // services, which outlive any clip, are armed with a weak owner instead.)
     void arm(std::string key, Handler handler);
     bool is_armed(std::string_view key) const noexcept;
     std::size_t handler_count() const noexcept { return handlers_.size(); }
@@ -87,6 +104,9 @@ public:
 
 protected:
     void adjust_playing(std::ptrdiff_t delta) noexcept;
+    // Told once its parent has taken it off (a placement that leaves its span, or code),
+    // not when the parent itself goes: content that sounds can end with it.
+    virtual void taken_off() {}
 
 private:
     friend class Stage;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "course/palette.hpp"
 #include "platform/clip.hpp"
 
 namespace reading {
@@ -13,8 +14,8 @@ namespace reading {
 class NoteTarget : public platform::Clip {
 public:
     static constexpr const char* class_id = "NoteTarget";
-    static constexpr std::uint32_t waiting_fill = 0xFFFFFFFF;
-    static constexpr std::uint32_t hit_fill = 0x4CAF50FF;
+    static constexpr std::uint32_t waiting_fill = course::palette::text;
+    static constexpr std::uint32_t hit_fill = course::palette::success;
 
     explicit NoteTarget(std::string note_name);
 

@@ -14,8 +14,9 @@ void register_classes(platform::ClassRegistry& registry) {
     registry.add_clip(PauseControl::class_id,
                       [](platform::Context&) -> std::shared_ptr<platform::Clip> { return std::make_shared<PauseControl>(); });
     registry.add_package(ReadingRoot::class_id,
-                         {[](const nlohmann::json& data, std::string_view) -> std::shared_ptr<const platform::PackageData> {
-                              return std::make_shared<const ReadingPiece>(parse_reading_piece(data));
+                         {[](const nlohmann::json& data,
+                             std::string_view path) -> std::shared_ptr<const platform::PackageData> {
+                              return std::make_shared<const ReadingPiece>(parse_reading_piece(data, path));
                           },
                           [](platform::Context& context,
                              std::shared_ptr<const platform::PackageData> data) -> std::shared_ptr<platform::Clip> {

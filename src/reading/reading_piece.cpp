@@ -1,85 +1,54 @@
 #include "reading/reading_piece.hpp"
 
-#include <cmath>
 #include <cstdint>
 #include <limits>
-#include <set>
+#include <string>
 
 #include <nlohmann/json.hpp>
+
+#include "course/note_sounds.hpp"
+#include "course/package_data.hpp"
 
 namespace reading {
 
 namespace {
 
 constexpr std::string_view letters = "CDEFGAB";
-constexpr int semitones[] = {0, 2, 4, 5, 7, 9, 11};
 constexpr const char* spanish_names[] = {"Do", "Re", "Mi", "Fa", "Sol", "La", "Si"};
 
 int letter_index(char letter) { return static_cast<int>(letters.find(letter)); }
 
 int diatonic(const WrittenNote& note) { return note.octave * 7 + letter_index(note.letter); }
 
-[[noreturn]] void refuse(const std::string& reason) { throw platform::PackageFormatError(reason); }
-
-const nlohmann::json& member(const nlohmann::json& data, const char* key) {
-    auto it = data.find(key);
-    if (it == data.end()) refuse(std::string("missing \"") + key + "\"");
-    return *it;
-}
-
-// Whole numbers of a record are small; anything beyond int is refused rather than wrapped.
-int whole_number(const nlohmann::json& value, const std::string& what) {
-    if (!value.is_number_integer()) refuse(what + " is not a whole number");
-    const bool fits = value.is_number_unsigned()
-                          ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
-                          : value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
-                                value.get<std::int64_t>() <= std::numeric_limits<int>::max();
-    if (!fits) refuse(what + " is out of range");
-    return static_cast<int>(value.get<std::int64_t>());
-}
-
-std::vector<int> whole_numbers(const nlohmann::json& value, const std::string& what) {
-    if (!value.is_array()) refuse(what + " is not a list");
-    std::vector<int> out;
-    out.reserve(value.size());
-    for (const auto& v : value) out.push_back(whole_number(v, "an entry of " + what));
-    return out;
-}
-
-void check_keys(const nlohmann::json& data) {
-    static const std::set<std::string> known = {"clef",  "number",          "targets",      "step",
-                                                "notes", "last_whole_beat", "eighth_pairs", "frames"};
-    for (const auto& [key, value] : data.items())
-        if (!known.count(key)) refuse("unknown key \"" + key + "\"");
-}
-
-std::vector<int> compact_arming_list(const nlohmann::json& data) {
-    const int last = whole_number(member(data, "last_whole_beat"), "\"last_whole_beat\"");
-    if (last < 0 || last >= beats_per_piece)
-        refuse("\"last_whole_beat\" " + std::to_string(last) + " lies outside beats 0 to " +
-               std::to_string(beats_per_piece - 1));
+std::vector<int> compact_arming_list(const course::DataObject& data) {
+    const int last = data.whole("last_whole_beat", 0, beats_per_piece - 1);
     std::vector<int> pairs;
-    if (data.contains("eighth_pairs")) pairs = whole_numbers(data["eighth_pairs"], "\"eighth_pairs\"");
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
-        if (pairs[i] < 0 || pairs[i] > last)
-            refuse("eighth pair on beat " + std::to_string(pairs[i]) + " lies outside beats 0 to " +
-                   std::to_string(last));
-        if (i > 0 && pairs[i] <= pairs[i - 1]) refuse("eighth pair beats are not strictly increasing");
+    if (data.has("eighth_pairs")) {
+        const course::DataList list = data.list("eighth_pairs", 0, beats_per_piece);
+        pairs = list.wholes(0, last);
+        for (std::size_t i = 1; i < pairs.size(); ++i)
+            if (pairs[i] <= pairs[i - 1]) list.refuse(i, "eighth pair beats are not strictly increasing");
     }
     return expand_arming_list(last, pairs);
 }
 
-void check_arming_frames(const std::vector<int>& frames) {
-    if (frames.empty()) refuse("a piece has no targets");
+void check_arming_frames(const std::vector<int>& frames, const std::string& key) {
+    if (frames.empty()) course::refuse(key, "a piece has no targets");
     if (frames.front() != first_beat_frame)
-        refuse("the first target is armed at frame " + std::to_string(frames.front()) + ", not on beat 0 (frame 39)");
+        course::refuse(key, "the first target is armed at frame " + std::to_string(frames.front()) +
+                                ", not on beat 0 (frame 39)");
     for (std::size_t i = 0; i < frames.size(); ++i) {
         const int f = frames[i];
         if (f < first_beat_frame || f > last_arming_frame || (f - first_beat_frame) % frames_per_eighth != 0)
-            refuse("arming frame " + std::to_string(f) + " is off the beat grid");
+            course::refuse(key, "arming frame " + std::to_string(f) + " is off the beat grid");
         if (i > 0 && f <= frames[i - 1])
-            refuse("arming frame " + std::to_string(f) + " does not follow " + std::to_string(frames[i - 1]));
+            course::refuse(key, "arming frame " + std::to_string(f) + " does not follow " + std::to_string(frames[i - 1]));
     }
+}
+
+// The package path of a piece: "leer/piano.<n>" in the treble clef, "leer/piano.fa<n>" in the bass.
+std::string package_of(Clef clef, int number) {
+    return std::string(clef == Clef::treble ? "leer/piano." : "leer/piano.fa") + std::to_string(number);
 }
 
 }  // namespace
@@ -115,10 +84,7 @@ int WrittenNote::staff_step(Clef clef) const noexcept {
     return diatonic(*this) - bottom_line;
 }
 
-double WrittenNote::frequency_hz() const noexcept {
-    const int midi = 12 * (octave + 1) + semitones[letter_index(letter)];
-    return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
-}
+int WrittenNote::key() const noexcept { return course::key_of(letter, 0, octave); }
 
 std::string WrittenNote::pitch_name() const { return std::string(1, letter) + std::to_string(octave); }
 
@@ -132,60 +98,57 @@ bool parse_written_note(std::string_view text, WrittenNote& note) {
     return true;
 }
 
-ReadingPiece parse_reading_piece(const nlohmann::json& data) {
-    if (!data.is_object()) refuse("the piece's data is not an object");
-    check_keys(data);
+ReadingPiece parse_reading_piece(const nlohmann::json& json, std::string_view load_path) {
+    const course::DataObject data = course::package_data(json, load_path);
     ReadingPiece piece;
 
-    const auto& clef = member(data, "clef");
+    const std::string clef = data.text("clef");
     if (clef == "treble")
         piece.clef = Clef::treble;
     else if (clef == "bass")
         piece.clef = Clef::bass;
     else
-        refuse("\"clef\" is neither \"treble\" nor \"bass\"");
+        data.refuse("clef", "\"" + clef + "\" is neither \"treble\" nor \"bass\"");
 
-    piece.number = whole_number(member(data, "number"), "\"number\"");
     const int pieces_in_clef = piece.clef == Clef::treble ? 30 : 20;
-    if (piece.number < 1 || piece.number > pieces_in_clef)
-        refuse("\"number\" " + std::to_string(piece.number) + " lies outside 1 to " + std::to_string(pieces_in_clef));
+    piece.number = data.whole("number", 1, pieces_in_clef);
+    if (package_of(piece.clef, piece.number) != load_path)
+        data.refuse("number", std::to_string(piece.number) + " in the " + clef + " clef is the piece " +
+                                  package_of(piece.clef, piece.number) + ", not " + std::string(load_path));
 
-    const int targets = whole_number(member(data, "targets"), "\"targets\"");
-    if (targets < 1) refuse("\"targets\" must be at least 1");
+    const int targets = data.whole("targets", 1, beats_per_piece * 2);
 
-    const bool compact = data.contains("last_whole_beat") || data.contains("eighth_pairs");
-    if (compact && data.contains("frames")) refuse("the arming list is given both as beats and as frames");
+    const bool compact = data.has("last_whole_beat") || data.has("eighth_pairs");
+    if (compact && data.has("frames")) data.refuse("frames", "the arming list is given both as beats and as frames");
+    const std::string list_key = compact ? "last_whole_beat" : "frames";
     if (compact)
         piece.arming_frames = compact_arming_list(data);
     else
-        piece.arming_frames = whole_numbers(member(data, "frames"), "\"frames\"");
-    check_arming_frames(piece.arming_frames);
+        piece.arming_frames = data.list("frames", 1, beats_per_piece * 2).wholes(1, last_arming_frame);
+    check_arming_frames(piece.arming_frames, list_key);
     if (piece.arming_frames.size() != static_cast<std::size_t>(targets))
-        refuse("the arming list holds " + std::to_string(piece.arming_frames.size()) + " targets, not " +
-               std::to_string(targets));
+        data.refuse("targets", std::to_string(targets) + " is not the " + std::to_string(piece.arming_frames.size()) +
+                                   " targets of the arming list");
 
-    const auto& step = member(data, "step");
-    if (!step.is_number()) refuse("\"step\" is not a number");
     const int hundredths = score_step_hundredths(targets);
-    piece.score_step = step.get<double>();
+    piece.score_step = data.number("step", 0.01, 100);
     if (piece.score_step != hundredths / 100.0)
-        refuse("\"step\" " + step.dump() + " is not 100 / " + std::to_string(targets) +
-               " rounded up to the next hundredth (" + std::to_string(hundredths / 100) + "." +
-               (hundredths % 100 < 10 ? "0" : "") + std::to_string(hundredths % 100) + ")");
+        data.refuse("step", nlohmann::json(piece.score_step).dump() + " is not 100 / " + std::to_string(targets) +
+                                " rounded up to the next hundredth (" + std::to_string(hundredths / 100) + "." +
+                                (hundredths % 100 < 10 ? "0" : "") + std::to_string(hundredths % 100) + ")");
 
-    const auto& notes = member(data, "notes");
-    if (!notes.is_array() || notes.size() != static_cast<std::size_t>(targets))
-        refuse("\"notes\" does not give one written note per target");
+    const course::DataList notes = data.list("notes", static_cast<std::size_t>(targets), static_cast<std::size_t>(targets));
     piece.notes.reserve(notes.size());
-    for (const auto& n : notes) {
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        const std::string text = notes.text(i);
         WrittenNote note;
-        if (!n.is_string() || !parse_written_note(n.get<std::string>(), note))
-            refuse("written note " + n.dump() + " is not a natural note with its octave");
+        if (!parse_written_note(text, note)) notes.refuse(i, "\"" + text + "\" is not a natural note with its octave");
         const int s = note.staff_step(piece.clef);
         if (s < lowest_staff_step || s > highest_staff_step)
-            refuse("written note " + n.dump() + " lies beyond two ledger lines of the staff");
+            notes.refuse(i, "\"" + text + "\" lies beyond two ledger lines of the staff");
         piece.notes.push_back(note);
     }
+    data.refuse_unread();
     return piece;
 }
 

@@ -50,7 +50,7 @@ struct WrittenNote {
     // Steps on the staff above its bottom line (the bottom line itself is 0; each line
     // and each space is one step), for the given clef.
     int staff_step(Clef clef) const noexcept;
-    double frequency_hz() const noexcept;
+    int key() const noexcept;          // MIDI key, C4 = 60
     std::string pitch_name() const;    // "G4"
     std::string spanish_name() const;  // "Sol"
 };
@@ -73,13 +73,14 @@ struct ReadingPiece : platform::PackageData {
 };
 
 // Parses and checks a reading piece's data. Two forms of the arming list are read:
-//   {"clef": "treble", "number": 10, "targets": 81, "step": 1.24,
+//   {"package": "leer/piano.10", "clef": "treble", "number": 10, "targets": 81, "step": 1.24,
 //    "last_whole_beat": 63, "eighth_pairs": [7, 11, ...], "notes": ["E4", ...]}
 //   {..., "frames": [39, 55, 63, ...], "notes": [...]}
-// Throws platform::PackageFormatError naming the broken rule: a frame off the beat grid
+// Throws platform::PackageFormatError naming the broken rule: a `package` field that is not
+// the path it was loaded from or whose clef and number differ, a frame off the beat grid
 // or outside the piece, frames not strictly increasing, a first target not on beat 0, a
 // count that is not the number of targets, a step other than 100 / N rounded up to the
 // next hundredth, a note that is not a natural note within the staff's ledger lines.
-ReadingPiece parse_reading_piece(const nlohmann::json& data);
+ReadingPiece parse_reading_piece(const nlohmann::json& data, std::string_view load_path);
 
 }  // namespace reading

@@ -1,5 +1,7 @@
 #include "reading/reading_root.hpp"
 
+#include "course/note_sounds.hpp"
+#include "course/palette.hpp"
 #include "platform/button.hpp"
 #include "platform/picture.hpp"
 #include "reading/note_target.hpp"
@@ -20,10 +22,10 @@ constexpr double first_beat_x = 110;
 constexpr double beat_width = 72;
 constexpr double note_w = 26, note_h = 11;  // a head fits between two lines
 
-constexpr std::uint32_t staff_ink = 0xFFFFFFFF;
-constexpr std::uint32_t accent = 0xF2B134FF;
-constexpr std::uint32_t panel = 0x2B3048FF;
-constexpr std::uint32_t background = 0x1E2233FF;
+constexpr std::uint32_t staff_ink = course::palette::text;
+using course::palette::accent;
+using course::palette::background;
+using course::palette::panel;
 
 struct GridPlace {
     int staff = 0;
@@ -138,11 +140,11 @@ assignments::ScoredExerciseLook reading_look(const std::shared_ptr<const Reading
     look.dress_miss_area = [piece, staff](platform::DisplayObject& area) { draw_staves(area, *piece, *staff); };
 
     // The arming frame of a note is where the cursor reaches it and the note sounds.
-    look.arming_tone = [piece, staff](std::size_t order,
-                                      const assignments::ScoredTarget&) -> std::optional<platform::Tone> {
+    look.show_armed_target = [piece, staff](std::size_t order) {
         if (auto cursor = staff->cursor.lock()) cursor->box = cursor_box(*piece, order);
-        const WrittenNote& note = piece->notes[order];
-        return platform::Tone{note.pitch_name(), note.frequency_hz(), 0.3, 0.4};
+    };
+    look.cue_of_target = [piece](std::size_t order, const assignments::ScoredTarget&) -> std::optional<platform::Sound> {
+        return course::piano_note(piece->notes[order].key(), 0.3, 80);
     };
     return look;
 }

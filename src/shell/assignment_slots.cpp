@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "course/style_table.hpp"
 #include "platform/class_registry.hpp"
 #include "shell/lessons_page_cells.hpp"
 #include "shell/section_frames.hpp"
-#include "shell/style_index.hpp"
 
 namespace shell {
 
@@ -15,22 +15,22 @@ constexpr int slot_closing_quietly_when_shown_again = 30;
 }  // namespace
 
 std::optional<SlotParameters> assignment_slot(int n) {
-    const auto style = style_of_slot(n);
+    const auto style = course::style_of_slot(n);
     if (!style) return std::nullopt;
     const std::string index = std::to_string(style->index);
     SlotParameters slot;
     slot.class_name = "CLIPTAR" + std::to_string(n) + "_" + std::to_string(n + 104);
-    slot.package_path = "tareas/tar" + std::string(style->style) + index;
+    slot.package_path = "tareas/tar" + std::string(style->style->key) + index;
     slot.first_close_frame = close_frame_of_slot(n);
     slot.second_close_frame =
         n == slot_closing_quietly_when_shown_again ? section_frame::quiet_return : close_frame_of_slot(n);
-    slot.open_box = lessons_page::assignment_cell(lessons_page::row_of_style(style->style), style->index);
+    slot.open_box = lessons_page::assignment_cell(course::row_of_style(style->style->key), style->index);
     slot.open_label = "T" + index;
     return slot;
 }
 
 void register_assignment_slots(platform::ClassRegistry& registry) {
-    for (int n = first_style_slot; n <= last_style_slot; ++n) register_content_slot(registry, *assignment_slot(n));
+    for (int n = course::first_style_slot; n <= course::last_style_slot; ++n) register_content_slot(registry, *assignment_slot(n));
 }
 
 }  // namespace shell

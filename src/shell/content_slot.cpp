@@ -61,8 +61,6 @@ void ContentSlot::frame_1() {
         loader_ = std::make_shared<platform::PackageLoader>(context_);
         loader_->box = loader_box;
     }
-    request_ = {parameters_.package_path, parameters_.package_path + ".json"};
-    loading_context_ = {context_.packages, &context_.classes};
 }
 
 // Shown.
@@ -89,7 +87,7 @@ void ContentSlot::frame_15() {
 void ContentSlot::open_handler() {
     if (!loader_) return;
     if (!loader_on_view()) {
-        loader_->load(request_.path);
+        loader_->load(parameters_.package_path);
         add_child(loader_);
     } else {
         loader_->unload_and_stop();

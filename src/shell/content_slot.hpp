@@ -23,7 +23,6 @@
 
 namespace platform {
 class ClassRegistry;
-class PackageLibrary;
 class PackageLoader;
 struct Context;
 }  // namespace platform
@@ -45,20 +44,6 @@ struct SlotParameters {
 // 0 or 1, and to the interstitial show point (16) otherwise.
 int close_frame_of_slot(int slot_number);
 
-// The request of a slot: its package path, and the package file that path names.
-struct PackageRequest {
-    std::string path;  // lecciones/blues1
-    std::string file;  // lecciones/blues1.json, inside the packages folder
-};
-
-// How a slot's packages are loaded. A package is data read only from the packages folder
-// of the library; the root class it names must be one of the program's own classes in the
-// class registry; no code is ever loaded from a package file.
-struct LoadingContext {
-    const platform::PackageLibrary* library = nullptr;  // null: this platform loads nothing
-    const platform::ClassRegistry* classes = nullptr;
-};
-
 class ContentSlot : public platform::Clip {
 public:
     static constexpr int empty_frame = 1;
@@ -77,8 +62,6 @@ public:
     const SlotParameters& parameters() const noexcept { return parameters_; }
     // Made by the script of frame 1; null before the slot has started.
     platform::PackageLoader* loader() const noexcept { return loader_.get(); }
-    const PackageRequest& request() const noexcept { return request_; }
-    const LoadingContext& loading_context() const noexcept { return loading_context_; }
     // True exactly while the package loader is the slot's child.
     bool loader_on_view() const noexcept;
 
@@ -101,8 +84,6 @@ private:
     platform::Context& context_;
     SlotParameters parameters_;
     std::shared_ptr<platform::PackageLoader> loader_;
-    PackageRequest request_;
-    LoadingContext loading_context_;
     std::weak_ptr<platform::Clip> package_root_;  // read anew at every entry to hidden
 };
 

@@ -8,7 +8,7 @@ namespace shell {
 
 class InstructionsPanel : public platform::Clip {
 public:
-    static constexpr const char* kClassName = "CLIPINSTEJERESP_207";
+    static constexpr const char* class_id = "CLIPINSTEJERESP_207";
 
     InstructionsPanel();
 

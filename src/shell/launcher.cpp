@@ -27,9 +27,9 @@ void ending_quietly_on_an_error(Answer&& answer) {
 
 }  // namespace
 
-Launcher::Launcher(platform::Context& context) : Clip(kClassName, 5), context_(context) {
+Launcher::Launcher(platform::Context& context) : Clip(class_id, 5), context_(context) {
     box = {0, 0, 1280, 800};
-    look.fill = colours::background;
+    look.fill = course::palette::background;
     // The start button sits at the right end of the language bar's row on both frames, as
     // one and the same control, so it stays armed and within reach beside the main root's
     // language bar: it opens the course and, clicked again, closes it.
@@ -46,7 +46,7 @@ void Launcher::frame_1() {
     // Where the platform has no advertising service, start-up goes on without adverts.
     if (context_.ads && context_.consent) set_up_adverts_and_request_consent();  // 2-8
     stop();  // 9
-    placed("button_1")->arm("Launcher.start_button", [this] { start_button_clicked(); });  // 10
+    placed("button_1")->arm("launcher.start_button", [this] { start_button_clicked(); });  // 10
     load_toggle_ = true;  // 11
 }
 
@@ -138,7 +138,7 @@ void Launcher::showAd() {
 void Launcher::start_button_clicked() {
     if (load_toggle_) {  // 1
         loader_ = platform::make_started<platform::PackageLoader>(context_);
-        loader_->load(kMainPackage);
+        loader_->load(main_package);
         add_child(loader_);
     } else if (loader_) {
         loader_->unload();

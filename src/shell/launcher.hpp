@@ -19,8 +19,8 @@ namespace shell {
 
 class Launcher : public platform::Clip {
 public:
-    static constexpr const char* kClassName = "Launcher";
-    static constexpr const char* kMainPackage = "2";
+    static constexpr const char* class_id = "Launcher";
+    static constexpr const char* main_package = "2";
 
     explicit Launcher(platform::Context& context);
 

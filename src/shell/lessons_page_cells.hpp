@@ -4,14 +4,9 @@
 // index k's lesson button "L<k>" at x = 20 + 80 * (k - 1) and its assignment button
 // "T<k>" just right of it.
 
-#include <string_view>
-
 #include "platform/display_object.hpp"
 
 namespace shell::lessons_page {
-
-// The row of a style on the page, 0 for rock; -1 for an unknown style.
-int row_of_style(std::string_view style);
 
 inline double row_y(int row) { return 80.0 + 100.0 * row; }
 

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "course/package_data.hpp"
 #include "shell/placed_by_class.hpp"
 #include "shell/start_up_look.hpp"
 
@@ -18,7 +19,7 @@ struct LanguageScreen {
     const char* section_root;  // the screen's section root; the Spanish screen has its menu
 };
 
-constexpr std::array<LanguageScreen, 5> kLanguageScreens = {{
+constexpr std::array<LanguageScreen, 5> language_screens = {{
     {"btn_esp", "Español", 5, "CLIPMENUESP_3"},
     {"btn_ing", "English", 10, "CLIPNOTASING"},
     {"btn_ital", "Italiano", 15, "CLIPNOTASITAL"},
@@ -26,31 +27,31 @@ constexpr std::array<LanguageScreen, 5> kLanguageScreens = {{
     {"btn_port", "Português", 25, "CLIPNOTASPORT"},
 }};
 
-constexpr int kLastFrame = 25;
+constexpr int last_frame = 25;
 
 struct NoData : platform::PackageData {};
 
 }  // namespace
 
-MainRoot::MainRoot(platform::Context& context) : Clip(kClassName, kLastFrame) {
+MainRoot::MainRoot(platform::Context& context) : Clip(class_id, last_frame) {
     // The root has no area of its own, so the launcher's start button, beside the language
     // bar, stays within reach under it. Bottom to top: the backdrop of every screen, the
     // picker's caption, each screen's content, the language bar.
-    place(placed_picture("fondo_principal", 1, kLastFrame, {0, 50, 1280, 750}, "", colours::background));
+    place(placed_picture("fondo_principal", 1, last_frame, {0, 50, 1280, 750}, "", course::palette::background));
     place(placed_picture("titulo_idiomas", 1, 1, {240, 300, 800, 80}, "Curso de piano"));
     place(placed_picture("indicacion_idiomas", 1, 1, {240, 400, 800, 50}, "Elige tu idioma en la barra de arriba"));
     // The Spanish menu lies at the screen's origin; the section roots of the other
     // languages at (0,50), below the language bar.
     place(placed_by_class(context, "CLIPMENUESP_3", 5, 5, {0, 0, 0, 0}));
-    for (const auto& screen : kLanguageScreens)
+    for (const auto& screen : language_screens)
         if (screen.frame != 5)
             place(placed_by_class(context, screen.section_root, screen.frame, screen.frame, {0, 50, 0, 0}));
     // The picker buttons act only as buttons, so they are the platform's buttons: one and the
     // same control on every frame, armed once by frame 1.
     // Three buttons left and two right of the top centre, where the platform shows its banner.
-    for (std::size_t i = 0; i < kLanguageScreens.size(); ++i)
-        place_button(kLanguageScreens[i].picker_button, 1, kLastFrame,
-                     {(i < 3 ? 20 : 360) + 150.0 * static_cast<double>(i), 5, 140, 40}, kLanguageScreens[i].label);
+    for (std::size_t i = 0; i < language_screens.size(); ++i)
+        place_button(language_screens[i].picker_button, 1, last_frame,
+                     {(i < 3 ? 20 : 360) + 150.0 * static_cast<double>(i), 5, 140, 40}, language_screens[i].label);
 
     script(1, [this] { frame_1(); });
 }
@@ -58,10 +59,10 @@ MainRoot::MainRoot(platform::Context& context) : Clip(kClassName, kLastFrame) {
 // The language picker.
 void MainRoot::frame_1() {
     stop();
-    for (const auto& screen : kLanguageScreens) {
+    for (const auto& screen : language_screens) {
         const int frame = screen.frame;
         placed(screen.picker_button)
-            ->arm(std::string("MainRoot.pick_") + screen.picker_button, [this, frame] { language_picked(frame); });
+            ->arm(std::string("main_root.pick_") + screen.picker_button, [this, frame] { language_picked(frame); });
     }
 }
 
@@ -70,8 +71,7 @@ void MainRoot::language_picked(int screen_frame) { go_to_and_stop(screen_frame);
 platform::PackageClass MainRoot::package_class() {
     return {
         [](const nlohmann::json& data, std::string_view) -> std::shared_ptr<const platform::PackageData> {
-            if (!data.is_object() || !data.empty())
-                throw platform::PackageFormatError("the main root takes no data: \"data\" must be {}");
+            course::DataObject(data, "").refuse_unread();  // the main root takes no data: {}
             return std::make_shared<NoData>();
         },
         [](platform::Context& context, std::shared_ptr<const platform::PackageData>) -> std::shared_ptr<platform::Clip> {

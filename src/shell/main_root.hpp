@@ -16,7 +16,7 @@ namespace shell {
 
 class MainRoot : public platform::Clip {
 public:
-    static constexpr const char* kClassName = "MainRoot";
+    static constexpr const char* class_id = "MainRoot";
 
     explicit MainRoot(platform::Context& context);
 

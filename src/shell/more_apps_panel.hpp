@@ -13,8 +13,8 @@ namespace shell {
 
 class MoreAppsPanel : public platform::Clip {
 public:
-    static constexpr const char* kClassName = "CLIPMASCOSASESP_229";
-    static constexpr int kStoreLinks = 5;
+    static constexpr const char* class_id = "CLIPMASCOSASESP_229";
+    static constexpr int store_link_count = 5;
 
     explicit MoreAppsPanel(platform::Context& context);
 

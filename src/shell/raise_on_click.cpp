@@ -1,26 +1,16 @@
 #include "shell/raise_on_click.hpp"
 
-#include <cstdio>
-#include <memory>
 
 #include "platform/display_object.hpp"
 
 namespace shell {
 
 std::string raise_on_click_key(const platform::DisplayObject& arming) {
-    char address[2 + 2 * sizeof(void*) + 1];
-    std::snprintf(address, sizeof address, "%p", static_cast<const void*>(&arming));
-    return std::string("raise_on_click@") + address;
+    return "raise_on_click.in_" + arming.name();
 }
 
 void arm_raise_on_click(platform::DisplayObject& child, platform::DisplayObject& arming) {
-    std::weak_ptr<platform::DisplayObject> raised = child.weak_from_this();
-    std::weak_ptr<platform::DisplayObject> owner = arming.weak_from_this();
-    child.arm(raise_on_click_key(arming), [raised, owner] {
-        auto object = raised.lock();
-        auto clip = owner.lock();
-        if (object && clip) clip->add_child(std::move(object));
-    });
+    child.arm(raise_on_click_key(arming), [&child, &arming] { arming.add_child(child.shared_from_this()); });
 }
 
 void arm_raise_on_click_on_every_child(platform::DisplayObject& arming, std::int32_t& loop_counter) {

@@ -14,12 +14,12 @@ class DisplayObject;
 
 namespace shell {
 
-// The arming key of `arming`'s raise handler: arming the same child twice from the same
-// clip changes nothing.
+// The arming key of `arming`'s raise handler (a clip's name is its class name, one a clip
+// class): arming the same child twice from the same clip changes nothing.
 std::string raise_on_click_key(const platform::DisplayObject& arming);
 
 // Arms `child` with `arming`'s raise handler. The handler re-adds the child to `arming`
-// unconditionally, whatever frame `arming` shows by then; it holds neither object alive.
+// unconditionally, whatever frame `arming` shows by then.
 void arm_raise_on_click(platform::DisplayObject& child, platform::DisplayObject& arming);
 
 // The arming pass over `arming`'s children, bottom of the stacking order first, counting

@@ -2,8 +2,6 @@
 target_sources(shell PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/section_classes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/content_slot.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/style_index.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/lessons_page_cells.cpp
   ${CMAKE_CURRENT_LIST_DIR}/lesson_slots.cpp
   ${CMAKE_CURRENT_LIST_DIR}/assignment_slots.cpp
   ${CMAKE_CURRENT_LIST_DIR}/section_adverts.cpp

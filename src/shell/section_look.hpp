@@ -9,15 +9,15 @@
 
 #include "platform/button.hpp"
 #include "platform/clip.hpp"
-#include "shell/palette.hpp"
+#include "course/palette.hpp"
 #include "shell/start_up_look.hpp"
 
 namespace shell::section_look {
 
-using colours::accent;
-using colours::background;
-using colours::button;
-using colours::panel;
+using course::palette::accent;
+using course::palette::background;
+using course::palette::button;
+using course::palette::panel;
 
 // A placement row for a labelled button drawn on a fill.
 inline platform::PlacedChild button_row(std::string name, int first, int last, platform::Box box, std::string label,

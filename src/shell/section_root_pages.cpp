@@ -1,14 +1,13 @@
 // What each section root holds: its section button and the children of its page, bottom to
 // top. Cover buttons lie side by side on the Spanish screen, where both covers show at once.
 
-#include <array>
 #include <string>
 
+#include "course/style_table.hpp"
 #include "shell/assignment_slots.hpp"
 #include "shell/lesson_slots.hpp"
 #include "shell/lessons_page_cells.hpp"
 #include "shell/section_root.hpp"
-#include "shell/style_index.hpp"
 
 namespace shell {
 
@@ -30,13 +29,12 @@ SectionRootParameters lessons_section_root() {
     root.section_button_label = "Lecciones y tareas";
     root.page_captions.push_back({title_box, root.section_button_label});
     // Each style's row is named under its first buttons: L<k> opens lesson k, T<k> assignment k.
-    constexpr std::array<const char*, 6> style_names{"Rock", "Blues", "Funk", "Latin", "Jazz", "Fusión"};
-    for (int row = 0; row < 6; ++row)
-        root.page_captions.push_back({{20, lessons_page::row_y(row) + 44, 250, 34},
-                                      std::string(style_names[static_cast<std::size_t>(row)]) +
-                                          ": L lección, T tarea"});
-    for (int n = first_style_slot; n <= last_style_slot; ++n) root.page_classes.push_back(lesson_slot(n)->class_name);
-    for (int n = first_style_slot; n <= last_style_slot; ++n)
+    for (const course::Style& style : course::styles)
+        root.page_captions.push_back({{20, lessons_page::row_y(course::row_of_style(style.key)) + 44, 250, 34},
+                                      std::string(style.name(course::Language::spanish)) + ": L lección, T tarea"});
+    for (int n = course::first_style_slot; n <= course::last_style_slot; ++n)
+        root.page_classes.push_back(lesson_slot(n)->class_name);
+    for (int n = course::first_style_slot; n <= course::last_style_slot; ++n)
         root.page_classes.push_back(assignment_slot(n)->class_name);
     return root;
 }

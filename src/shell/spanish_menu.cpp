@@ -6,7 +6,7 @@
 
 namespace shell {
 
-SpanishMenu::SpanishMenu(platform::Context& context) : Clip(kClassName, 1) {
+SpanishMenu::SpanishMenu(platform::Context& context) : Clip(class_id, 1) {
     // The menu and its children have no area of their own (their faces draw what can be
     // clicked), so no child catches clicks meant for a sibling below it.
     // Bottom to top: the menu's caption, the lessons and notes section roots, the panels.

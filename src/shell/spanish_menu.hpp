@@ -15,7 +15,7 @@ namespace shell {
 
 class SpanishMenu : public platform::Clip {
 public:
-    static constexpr const char* kClassName = "CLIPMENUESP_3";
+    static constexpr const char* class_id = "CLIPMENUESP_3";
 
     explicit SpanishMenu(platform::Context& context);
 

@@ -11,12 +11,12 @@
 namespace shell {
 
 void register_start_up_classes(platform::ClassRegistry& registry) {
-    registry.add_package(MainRoot::kClassName, MainRoot::package_class());
-    registry.add_clip(SpanishMenu::kClassName,
+    registry.add_package(MainRoot::class_id, MainRoot::package_class());
+    registry.add_clip(SpanishMenu::class_id,
                       [](platform::Context& context) { return std::make_shared<SpanishMenu>(context); });
-    registry.add_clip(InstructionsPanel::kClassName,
+    registry.add_clip(InstructionsPanel::class_id,
                       [](platform::Context&) { return std::make_shared<InstructionsPanel>(); });
-    registry.add_clip(MoreAppsPanel::kClassName,
+    registry.add_clip(MoreAppsPanel::class_id,
                       [](platform::Context& context) { return std::make_shared<MoreAppsPanel>(context); });
 }
 

@@ -1,12 +1,11 @@
 #pragma once
 // What the start-up screens draw with: the palette and drawn pictures.
 
-#include "shell/palette.hpp"
-
 #include <memory>
 #include <string>
 #include <utility>
 
+#include "course/palette.hpp"
 #include "platform/clip.hpp"
 #include "platform/picture.hpp"
 

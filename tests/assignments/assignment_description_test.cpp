@@ -29,6 +29,12 @@ json blues1() {
                                     {311, "6"}, {335, "7"}, {383, "8"}, {407, "9"}, {425, "10"}})}};
 }
 
+// Read as the loader reads it: from the path the data names.
+std::shared_ptr<const assignments::AssignmentDescription> parse(const json& data) {
+    const bool named = data.is_object() && data.contains("package") && data["package"].is_string();
+    return assignments::parse_assignment(data, named ? data["package"].get<std::string>() : "tareas/tarblues1");
+}
+
 json rock10() {
     return {{"package", "tareas/tarrock10"},
             {"slot", 10},
@@ -41,7 +47,7 @@ json rock10() {
 }
 
 TEST(AssignmentDescription, ReadsFramesStepAndTargetsInArmingOrder) {
-    auto d = assignments::parse_assignment(rock10());
+    auto d = parse(rock10());
     EXPECT_EQ(d->style, "rock");
     EXPECT_EQ(d->index, 10);
     EXPECT_EQ(d->start_frame, 15);
@@ -59,7 +65,7 @@ TEST(AssignmentDescription, StartFrameMayArmTheMissArea) {
     json data = blues1();
     data["start_frame"] = 20;
     data["miss_area_frame"] = 20;
-    EXPECT_NO_THROW(assignments::parse_assignment(data));
+    EXPECT_NO_THROW(parse(data));
 }
 
 TEST(AssignmentDescription, RefusesADescriptionThatBreaksTheRules) {
@@ -69,14 +75,14 @@ TEST(AssignmentDescription, RefusesADescriptionThatBreaksTheRules) {
         const char* reason;  // part of the message
     };
     const Row rows[] = {
-        {"start at frame 1", [](json& d) { d["start_frame"] = 1; }, "start frame must come after frame 1"},
+        {"start at frame 1", [](json& d) { d["start_frame"] = 1; }, "start_frame: must come after frame 1"},
         {"miss area before start", [](json& d) { d["miss_area_frame"] = 24; }, "before the start frame"},
         {"target on the miss area's frame", [](json& d) { d["targets"][0]["frame"] = 66; }, "strictly increase"},
         {"target before the miss area", [](json& d) { d["targets"][0]["frame"] = 40; }, "strictly increase"},
         {"two targets on one frame", [](json& d) { d["targets"][3]["frame"] = 191; }, "strictly increase"},
         {"frames going back", [](json& d) { d["targets"][5]["frame"] = 200; }, "strictly increase"},
-        {"last target on the end frame", [](json& d) { d["end_frame"] = 425; }, "end frame"},
-        {"end before last target", [](json& d) { d["end_frame"] = 300; }, "end frame"},
+        {"last target on the end frame", [](json& d) { d["end_frame"] = 425; }, "end_frame: 425 does not come after"},
+        {"end before last target", [](json& d) { d["end_frame"] = 300; }, "end_frame: 300"},
         {"nine targets", [](json& d) { d["targets"].erase(9); }, "ten targets with score step 1"},
         {"eight targets with step 1", [](json& d) { d["targets"].erase(9); d["targets"].erase(8); }, "eight with score step 1.25"},
         {"ten targets with step 1.25", [](json& d) { d["score_step"] = 1.25; }, "ten targets with score step 1"},
@@ -84,28 +90,38 @@ TEST(AssignmentDescription, RefusesADescriptionThatBreaksTheRules) {
         {"a target armed twice", [](json& d) { d["targets"][9]["target"] = "1"; }, "armed more than once"},
         {"an unknown target name", [](json& d) { d["targets"][9]["target"] = "8bis"; }, "neither a number"},
         {"a target numbered 0", [](json& d) { d["targets"][9]["target"] = "0"; }, "neither a number"},
-        {"a slot of another package", [](json& d) { d["slot"] = 17; }, "slot 17 does not load"},
+        {"a slot of another package", [](json& d) { d["slot"] = 17; }, "slot: 17 does not load"},
         {"an index past its style", [](json& d) { d["package"] = "tareas/tarjazz6"; d["slot"] = 66; }, "no style and index"},
-        {"a path outside the assignments", [](json& d) { d["package"] = "lecciones/blues1"; }, "tareas/tar"},
-        {"a frame that is no whole number", [](json& d) { d["end_frame"] = 485.5; }, "whole frame number"},
-        {"a negative frame", [](json& d) { d["targets"][0]["frame"] = -5; }, "outside frames"},
-        {"a missing end frame", [](json& d) { d.erase("end_frame"); }, "missing field \"end_frame\""},
-        {"an unknown field", [](json& d) { d["speed"] = 2; }, "unknown field \"speed\""},
-        {"a target without its frame", [](json& d) { d["targets"][0].erase("frame"); }, "each target is"},
-        {"targets not a list", [](json& d) { d["targets"] = "119: 1"; }, "not a list"},
+        {"a path outside the assignments", [](json& d) { d["package"] = "lecciones/blues1"; }, "no style and index"},
+        {"a frame that is no whole number", [](json& d) { d["end_frame"] = 485.5; }, "end_frame: is not a whole number"},
+        {"a negative frame", [](json& d) { d["targets"][0]["frame"] = -5; }, "targets[0].frame: -5 lies outside 1 to"},
+        {"a missing end frame", [](json& d) { d.erase("end_frame"); }, "end_frame: is missing"},
+        {"an unknown field", [](json& d) { d["speed"] = 2; }, "speed: is not a key of"},
+        {"a target without its frame", [](json& d) { d["targets"][0].erase("frame"); }, "targets[0].frame: is missing"},
+        {"targets not a list", [](json& d) { d["targets"] = "119: 1"; }, "targets: is not a list"},
+        {"a key a target does not have", [](json& d) { d["targets"][2]["beat"] = 3; }, "targets[2].beat: is not a key"},
+        {"a step out of range", [](json& d) { d["score_step"] = 1e9; }, "score_step: 1000000000.0 lies outside"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         json data = blues1();
         row.change(data);
         try {
-            assignments::parse_assignment(data);
+            parse(data);
             ADD_FAILURE() << "accepted";
         } catch (const platform::PackageFormatError& error) {
             EXPECT_NE(std::string(error.what()).find(row.reason), std::string::npos) << error.what();
         }
     }
-    EXPECT_THROW(assignments::parse_assignment(json::array()), platform::PackageFormatError);
+    EXPECT_THROW(parse(json::array()), platform::PackageFormatError);
+    // The package names the path it was loaded from.
+    try {
+        assignments::parse_assignment(blues1(), "tareas/tarblues2");
+        ADD_FAILURE() << "accepted from another path";
+    } catch (const platform::PackageFormatError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "package: \"tareas/tarblues1\" is not the path the package was loaded from, \"tareas/tarblues2\"");
+    }
 }
 
 TEST(AssignmentDescription, RegisteredAsTheAssignmentRootClass) {
@@ -113,11 +129,11 @@ TEST(AssignmentDescription, RegisteredAsTheAssignmentRootClass) {
     assignments::register_classes(registry);
     const platform::PackageClass* root_class = registry.package_class("AssignmentRoot");
     ASSERT_NE(root_class, nullptr);
-    auto data = root_class->parse(blues1(), "");
+    auto data = root_class->parse(blues1(), "tareas/tarblues1");
     EXPECT_NE(std::dynamic_pointer_cast<const assignments::AssignmentDescription>(data), nullptr);
     json broken = blues1();
     broken["score_step"] = 1.25;
-    EXPECT_THROW(root_class->parse(broken, ""), platform::PackageFormatError);
+    EXPECT_THROW(root_class->parse(broken, "tareas/tarblues1"), platform::PackageFormatError);
 }
 
 }  // namespace

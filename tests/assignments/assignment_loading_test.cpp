@@ -21,7 +21,7 @@ namespace {
 // Remembers the owner of every sound played.
 class OwnerMixer : public platform::SoundMixer {
 public:
-    void play(const platform::Tone&, platform::SoundOwner owner) override { owners.push_back(owner); }
+    void play(const platform::Sound&, platform::SoundOwner owner) override { owners.push_back(owner); }
     void stop_owned_by(platform::SoundOwner) override {}
     void stop_all() override {}
     std::vector<platform::SoundOwner> owners;

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "assignment_run.hpp"
-#include "assignments/score_text.hpp"
+#include "course/score_readout.hpp"
 
 namespace {
 
@@ -138,7 +138,7 @@ TEST(AssignmentPlayer, ControlsCountFromTheirArmingFrameInTheFirstRun) {
         run.play_to(row.frame);
         run.click(row.control);
         EXPECT_EQ(run.root->score(), row.change);
-        EXPECT_EQ(run.readout(), row.change == 0 ? "0" : assignments::score_text(row.change));
+        EXPECT_EQ(run.readout(), row.change == 0 ? "0" : course::score_readout(row.change));
         EXPECT_EQ(run.trace.lines.size(), row.change == 0 ? 0u : 1u);
         if (std::string_view(row.control) != "mc_fallo") {
             EXPECT_EQ(run.frame_of(row.control), row.change > 0 ? 2 : 1);

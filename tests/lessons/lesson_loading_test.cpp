@@ -67,7 +67,7 @@ TEST_F(LessonLoading, LessonBreakingARuleIsRefused) {
     open(dir, "lecciones/blues1");
     EXPECT_EQ(loader->root(), nullptr);
     EXPECT_EQ(loader->children().size(), 0u);
-    EXPECT_NE(diagnostics.str().find("part A return frame 45 lies after its arming frame 40"), std::string::npos)
+    EXPECT_NE(diagnostics.str().find("data: part_a.return_frame: 45 lies after the arming frame 40"), std::string::npos)
         << diagnostics.str();
     EXPECT_TRUE(trace.lines.empty());
     fs::remove_all(dir);

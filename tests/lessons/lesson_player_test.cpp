@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <string>
+#include <algorithm>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -189,43 +191,106 @@ TEST(LessonPlayer, LeftAlonePartPlaysForEver) {
 
 // A tone on every beat of a measure, accented on its first, for the lesson root; none in
 // the lead-in, and the lesson itself never stops a sound.
-TEST(LessonSound, EveryBeatOfAMeasureSoundsForTheRoot) {
+// The piece's notes sound on their beats: in blues lesson 1 (4/4, swung, a beat of 12
+// frames from measure 1 at frame 95) the first measure's right hand C4, E♭4 (an off-beat
+// eighth, swung to frame 103), E4, G4, E4 and the left hand's shell on every beat.
+TEST(LessonSound, TheNotesOfAMeasureSoundOnTheirBeats) {
     LessonRun run("lecciones/blues1");
     run.press("button_play_blues_a");
     run.play_to(94);
-    EXPECT_TRUE(run.mixer.played.empty());
-    run.play_to(144);
-    EXPECT_EQ(run.mixer.names(), (std::vector<std::string>{"acento", "pulso", "pulso", "pulso", "acento"}));
-    for (const auto& p : run.mixer.played) EXPECT_EQ(p.owner, static_cast<const platform::Clip*>(run.root.get()));
-
     run.mixer.played.clear();
-    run.click("compas3_blues1a");  // the jump sounds the measure's first beat at once
-    EXPECT_EQ(run.mixer.names(), std::vector<std::string>{"acento"});
-    run.play_to(478);
-    run.frames_over(30);
-    EXPECT_EQ(run.mixer.stops, 0);
+    run.play_to(143);
+    struct Heard {
+        int frame;
+        std::string name;
+        auto operator<=>(const Heard&) const = default;
+    };
+    std::vector<Heard> heard;
+    for (const auto& p : run.mixer.played) {
+        EXPECT_EQ(p.sound.offset_seconds, 0.0) << p.sound.name << ": every note of this measure lies on a frame";
+        EXPECT_EQ(p.sound.instrument, platform::Instrument::piano);
+        heard.push_back({static_cast<int>(p.tick) - 1 + 40, p.sound.name});
+    }
+    const std::vector<Heard> expected{{95, "C4"},  {95, "C3"},  {95, "G3"},  {103, "D#4"}, {107, "E4"},
+                                      {107, "C3"}, {107, "G3"}, {119, "G4"}, {119, "C3"},  {119, "A3"},
+                                      {131, "E4"}, {131, "C3"}, {131, "A3"}};
+    EXPECT_EQ(heard, expected);
 }
 
-TEST(LessonSound, BeatsFollowTheMeasureLength) {
+// Where a beat falls between frames, its notes start on the frame before it with the rest
+// of the frame as their offset: the jazz waltz of jazz lesson 3 puts three beats in a
+// 32-frame measure.
+TEST(LessonSound, ABeatBetweenFramesSoundsWithItsOffset) {
+    LessonRun run("lecciones/jazz3");
+    run.press("button_play_blues_a");
+    const int first = run.description().part_a.measure_starts[0];
+    run.play_to(first - 1);
+    run.mixer.played.clear();
+    run.play_to(first + 31);
+    std::vector<double> beats;
+    for (const auto& p : run.mixer.played) {
+        const int frame = static_cast<int>(p.tick) - 1 + run.description().part_a.part_start_frame;
+        beats.push_back((frame - first + p.sound.offset_seconds * 24) * 3 / 32);
+        EXPECT_LT(p.sound.offset_seconds, 1.0 / 24);
+    }
+    // A4 and D3 on beat 0; D5 and the left hand's F3+C4 on beat 1; F5 on beat 2.
+    std::sort(beats.begin(), beats.end());
+    const std::vector<double> expected{0, 0, 1, 1, 1, 2};
+    ASSERT_EQ(beats.size(), expected.size());
+    for (std::size_t i = 0; i < beats.size(); ++i) EXPECT_NEAR(beats[i], expected[i], 1e-9) << i;
+}
+
+// A jump releases the notes of the measure left and plays the measure entered from its
+// first beat; the loop releases the last measure's notes; the notes are the measures' own,
+// never the root's.
+TEST(LessonSound, AJumpOrALoopReleasesTheMeasureLeft) {
+    LessonRun run("lecciones/blues1");
+    run.press("button_play_blues_a");
+    run.play_to(100);
+    ASSERT_FALSE(run.mixer.played.empty());
+    const platform::SoundOwner first_measure = run.mixer.played.back().owner;
+    EXPECT_NE(first_measure, static_cast<const platform::Clip*>(run.root.get()));
+    run.mixer.played.clear();
+    run.click("compas3_blues1a");
+    EXPECT_EQ(run.mixer.stopped, std::vector<platform::SoundOwner>{first_measure});
+    EXPECT_FALSE(run.mixer.played.empty()) << "the measure entered sounds its first beat within the click";
+    for (const auto& p : run.mixer.played) EXPECT_NE(p.owner, first_measure);
+
+    run.play_to(478);
+    const platform::SoundOwner last_measure = run.mixer.played.back().owner;
+    run.mixer.stopped.clear();
+    run.stage.tick();  // 479 plays on from 35
+    EXPECT_EQ(run.frame(), 35);
+    EXPECT_EQ(run.mixer.stopped, std::vector<platform::SoundOwner>{last_measure});
+}
+
+// Before measure 1 a count-in on the drum kit: a measure of beats, those after the part's
+// start frame, each on its beat's frame.
+TEST(LessonSound, TheLeadInCountsIn) {
     struct Row {
         const char* path;
-        int first_measure, beat;
+        std::vector<int> frames;
     };
-    const Row rows[] = {{"lecciones/blues10", 47, 6}, {"lecciones/funk10", 64, 8}, {"lecciones/blues15", 94, 12}};
+    const Row rows[] = {
+        {"lecciones/blues1", {47, 59, 71, 83}},   // 4/4, beats of 12 frames before 95, from 40
+        {"lecciones/funk10", {32, 48}},           // 2/4, beats of 16 frames before 64, from 25
+        {"lecciones/blues10", {23, 35}},          // 2/4, beats of 12 frames before 47, from 20
+    };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.path);
         LessonRun run(row.path);
         run.press("button_play_blues_a");
-        run.play_to(row.first_measure - 1);
-        std::vector<int> beat_frames;
-        for (int f = row.first_measure; f < row.first_measure + 8 * row.beat; ++f) {
+        std::vector<int> frames;
+        while (run.frame() < run.description().part_a.measure_starts[0] - 1) {
             const std::size_t before = run.mixer.played.size();
             run.stage.tick();
-            if (run.mixer.played.size() != before) beat_frames.push_back(run.frame());
+            for (std::size_t i = before; i < run.mixer.played.size(); ++i) {
+                EXPECT_EQ(run.mixer.played[i].sound.name, "cuenta");
+                EXPECT_EQ(run.mixer.played[i].sound.instrument, platform::Instrument::percussion);
+                frames.push_back(run.frame());
+            }
         }
-        std::vector<int> expected;
-        for (int b = 0; b < 8; ++b) expected.push_back(row.first_measure + b * row.beat);
-        EXPECT_EQ(beat_frames, expected);
+        EXPECT_EQ(frames, row.frames);
     }
 }
 

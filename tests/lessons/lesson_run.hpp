@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -33,24 +34,29 @@ inline nlohmann::json package_file(const std::string& path) {
     return nlohmann::json::parse(in);
 }
 
-// Records each tone with the owner it was played for, and each stop.
+// Records each sound with the owner it was played for and the frame advance it came in,
+// and each stop with its owner (none: a stop of all).
 class OwnerMixer : public platform::SoundMixer {
 public:
     struct Played {
-        std::string name;
+        platform::Sound sound;
         platform::SoundOwner owner;
+        std::uint64_t tick;
     };
-    void play(const platform::Tone& tone, platform::SoundOwner owner) override { played.push_back({tone.name, owner}); }
-    void stop_owned_by(platform::SoundOwner) override { ++stops; }
-    void stop_all() override { ++stops; }
+    void play(const platform::Sound& sound, platform::SoundOwner owner) override {
+        played.push_back({sound, owner, stage ? stage->ticks() : 0});
+    }
+    void stop_owned_by(platform::SoundOwner owner) override { stopped.push_back(owner); }
+    void stop_all() override { stopped.push_back(nullptr); }
 
     std::vector<std::string> names() const {
         std::vector<std::string> out;
-        for (const auto& p : played) out.push_back(p.name);
+        for (const auto& p : played) out.push_back(p.sound.name);
         return out;
     }
+    const platform::Stage* stage = nullptr;
     std::vector<Played> played;
-    int stops = 0;
+    std::vector<platform::SoundOwner> stopped;
 };
 
 // A package document {"class": ..., "data": ...} already read.
@@ -66,9 +72,10 @@ public:
     explicit LessonRun(PackageDocument document) {
         const nlohmann::json& file = document.file;
         lessons::register_classes(classes);
+        mixer.stage = &stage;
         const platform::PackageClass* root_class = classes.package_class(file.at("class").get<std::string>());
         if (!root_class) throw std::runtime_error("unknown root class");
-        auto clip = root_class->create(context, root_class->parse(file.at("data"), ""));
+        auto clip = root_class->create(context, root_class->parse(file.at("data"), file.at("data").at("package").get<std::string>()));
         root = std::dynamic_pointer_cast<lessons::LessonRoot>(clip);
         if (!root) throw std::runtime_error("the package root is no lesson root");
         loader->set_name("loader");

@@ -6,7 +6,10 @@
 #include "platform/class_registry.hpp"
 
 using nlohmann::json;
-using notes::parse_chart_description;
+// Read as the loader reads the Spanish chart.
+std::shared_ptr<const notes::ChartDescription> parse_chart_description(const json& data) {
+    return notes::parse_chart_description(data, "notas/notas_esp");
+}
 
 TEST(ChartDescription, ReadsTheSmallChart) {
     auto chart = parse_chart_description(notes_test::small_chart_data());
@@ -28,20 +31,23 @@ TEST(ChartDescription, RefusesDataThatBreaksItsRules) {
         const char* reason;
     };
     const std::vector<Case> cases = {
-        {"eleven names", json::json_pointer("/note_names"), json::array({"Do", "Re"}), "12 names"},
+        {"eleven names", json::json_pointer("/note_names"), json::array({"Do", "Re"}), "note_names: holds 2 entries, not 12"},
         {"a repeated name", json::json_pointer("/note_names/1"), "Do", "appears twice"},
-        {"an empty name", json::json_pointer("/note_names/0"), "", "non-empty"},
-        {"an unknown language", json::json_pointer("/language"), "klingon", "unknown language"},
+        {"an empty name", json::json_pointer("/note_names/0"), "", "note_names[0]: is an empty text"},
+        {"an unknown language", json::json_pointer("/language"), "klingon", "language: \"klingon\" is none of"},
         {"three pages", json::json_pointer("/pages"), json::array({json::object(), json::object(), json::object()}),
-         "4 pages"},
+         "pages: holds 3 entries, not 4"},
         {"no next label", json::json_pointer("/next_label"), 7, "next_label"},
-        {"an unknown strip", json::json_pointer("/pages/0/strips/0/class"), "CLIPPIANO3_99", "unknown key strip"},
+        {"an unknown strip", json::json_pointer("/pages/0/strips/0/class"), "CLIPPIANO3_99", "pages[0].strips[0].class: \"CLIPPIANO3_99\" is no key strip class"},
         {"a strip over the buttons", json::json_pointer("/pages/0/strips/0/y"), 500, "does not fit"},
-        {"a strip off the page", json::json_pointer("/pages/0/strips/0/x"), -10, "does not fit"},
-        {"an octave out of range", json::json_pointer("/pages/0/strips/0/octave"), 9, "octave"},
+        {"a strip off the page", json::json_pointer("/pages/0/strips/0/x"), -10, "pages[0].strips[0].x: -10 lies outside"},
+        {"an octave out of range", json::json_pointer("/pages/0/strips/0/octave"), 9, "pages[0].strips[0].octave: 9 lies outside 1 to 6"},
+        {"a language of another chart", json::json_pointer("/language"), "ing", "is not the language of notas/notas_esp"},
+        {"an unknown key", json::json_pointer("/pages/2/footer"), "x", "pages[2].footer: is not a key"},
+        {"a strip far off the canvas", json::json_pointer("/pages/0/strips/0/x"), 1000000, "pages[0].strips[0].x: 1000000 lies outside 0 to 1280"},
         {"a strip named as a page button", json::json_pointer("/pages/0/strips/0/name"), "button_2", "belongs to"},
         {"a strip name used twice", json::json_pointer("/pages/3/strips/0/name"), "teclado_1", "used twice"},
-        {"four lines", json::json_pointer("/pages/1/lines"), json::array({"a", "b", "c", "d"}), "at most 3"},
+        {"four lines", json::json_pointer("/pages/1/lines"), json::array({"a", "b", "c", "d"}), "pages[1].lines: holds 4 entries, not 0 to 3"},
         {"a title that is no text", json::json_pointer("/pages/1/title"), json::array(), "title"},
     };
     for (const auto& c : cases) {

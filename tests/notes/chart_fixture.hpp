@@ -18,6 +18,7 @@ namespace notes_test {
 // Spanish names, a CLIPPIANO1_10 on page 1 and a CLIPPIANO2_18 on page 4.
 inline nlohmann::json small_chart_data() {
     return nlohmann::json::parse(R"({
+      "package": "notas/notas_esp",
       "language": "esp",
       "note_names": ["Do","Do#","Re","Re#","Mi","Fa","Fa#","Sol","Sol#","La","La#","Si"],
       "next_label": "Siguiente",
@@ -39,7 +40,7 @@ struct ChartOnStage : ::testing::Test {
     void SetUp() override { open(small_chart_data()); }
 
     void open(const nlohmann::json& data) {
-        root = std::make_shared<notes::NoteChartRoot>(mixer, notes::parse_chart_description(data));
+        root = std::make_shared<notes::NoteChartRoot>(mixer, notes::parse_chart_description(data, "notas/notas_esp"));
         stage.add_child(root);
         root->start();
     }

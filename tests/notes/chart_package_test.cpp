@@ -22,7 +22,7 @@ struct ChartFile {
     const char* c_sharp;  // and of C sharp
 };
 
-const std::vector<ChartFile> kCharts = {
+const std::vector<ChartFile> chart_files = {
     {"esp", "Do", "Do#"}, {"ing", "C", "C#"}, {"ital", "Do", "Do#"}, {"fran", "Do", "Do#"}, {"port", "Dó", "Dó#"},
 };
 
@@ -40,7 +40,7 @@ TEST(ChartPackages, EveryChartFileLoadsAsANoteChartOfItsLanguage) {
     const platform::PackageClass* chart_class = classes.package_class("NoteChartRoot");
     ASSERT_NE(chart_class, nullptr);
 
-    for (const auto& file : kCharts) {
+    for (const auto& file : chart_files) {
         const std::string path = std::string("notas/notas_") + file.language;
         SCOPED_TRACE(path);
         nlohmann::json package = read_package(path);
@@ -93,7 +93,7 @@ TEST(ChartPackages, EveryChartPathLoadsThroughAPackageLoader) {
     platform::SeededRandom random(1);
     platform::Context context{stage, classes, mixer, trace, random, &library};
 
-    for (const auto& file : kCharts) {
+    for (const auto& file : chart_files) {
         const std::string path = std::string("notas/notas_") + file.language;
         auto loader = platform::make_started<platform::PackageLoader>(context);
         stage.add_child(loader);

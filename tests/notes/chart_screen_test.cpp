@@ -26,7 +26,7 @@ struct Screen {
     const char* language;
 };
 
-const std::vector<Screen> kScreens = {
+const std::vector<Screen> screens = {
     {"CLIPNOTASESP_4", "CLIPNOTAS1ESP_6", "esp"},      {"CLIPNOTASING", "CLIPNOTAS1ING_248", "ing"},
     {"CLIPNOTASITAL", "CLIPNOTAS1ITAL_272", "ital"},   {"CLIPNOTASFRAN", "CLIPNOTAS1FRAN_296", "fran"},
     {"CLIPNOTASPORT", "CLIPNOTAS1PORT_320", "port"},
@@ -46,7 +46,7 @@ TEST(ChartScreens, EveryNotesScreenOpensItsOwnChartAndClosesToTheInterstitialSho
     platform::SeededRandom random(1);
     platform::Context context{stage, classes, mixer, trace, random, &library};
 
-    for (const auto& screen : kScreens) {
+    for (const auto& screen : screens) {
         SCOPED_TRACE(screen.section_root);
         auto section = classes.make_clip(screen.section_root, context);
         ASSERT_NE(section, nullptr);

@@ -25,7 +25,7 @@ namespace {
 class PageStandIn : public platform::Clip {
 public:
     PageStandIn(platform::Context& context, std::vector<int>& frames) : Clip("PageStandIn", 20), frames_(frames) {
-        for (const auto& row : notes::kChartSlots) {
+        for (const auto& row : notes::chart_slot_rows) {
             const std::string name(row.class_name);
             place({name, 5, 16, platform::Box{}, [&context, name] { return context.classes.make_clip(name, context); }});
         }
@@ -76,7 +76,7 @@ struct ChartSlots : ::testing::Test {
 }  // namespace
 
 TEST_F(ChartSlots, EverySlotLoadsItsOwnChartAndClosesItsParentToSixteenFromBothShownStates) {
-    for (const auto& row : notes::kChartSlots) {
+    for (const auto& row : notes::chart_slot_rows) {
         const std::string name(row.class_name);
         SCOPED_TRACE(name);
         page_frames.clear();
@@ -96,7 +96,7 @@ TEST_F(ChartSlots, EverySlotLoadsItsOwnChartAndClosesItsParentToSixteenFromBothS
         EXPECT_EQ(chart->chart().language, row.language);
 
         // Every other slot holds its own chart or nothing, and none is on view.
-        for (const auto& other : notes::kChartSlots)
+        for (const auto& other : notes::chart_slot_rows)
             if (other.class_name != row.class_name) {
                 auto& o = slot(other.class_name);
                 EXPECT_FALSE(o.loader_on_view()) << other.class_name;

@@ -11,7 +11,7 @@ using notes::KeyStrip;
 
 namespace {
 
-const notes::NoteNames kLetters = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
+const notes::NoteNames letter_names = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
 
 struct Strip : ::testing::Test {
     platform::Stage stage;
@@ -20,7 +20,7 @@ struct Strip : ::testing::Test {
     std::shared_ptr<KeyStrip> strip;
 
     void make(std::string_view strip_class, int octave = 4) {
-        strip = std::make_shared<KeyStrip>(strip_class, kLetters, octave, mixer, &owner_tag);
+        strip = std::make_shared<KeyStrip>(strip_class, letter_names, octave, mixer, &owner_tag);
         stage.add_child(strip);
         strip->start();
     }
@@ -34,10 +34,10 @@ struct Strip : ::testing::Test {
 // Records which owner each tone was played for.
 struct OwnerMixer : platform::SoundMixer {
     std::vector<platform::SoundOwner> owners;
-    std::vector<double> pitches;
-    void play(const platform::Tone& tone, platform::SoundOwner owner) override {
+    std::vector<int> keys;
+    void play(const platform::Sound& sound, platform::SoundOwner owner) override {
         owners.push_back(owner);
-        pitches.push_back(tone.frequency_hz);
+        keys.push_back(sound.instrument == platform::Instrument::piano ? sound.key : -1);
     }
     void stop_owned_by(platform::SoundOwner) override {}
     void stop_all() override {}
@@ -124,13 +124,10 @@ TEST(KeyStripSound, KeysSoundTheirPitchForTheirOwner) {
     platform::Stage stage;
     OwnerMixer mixer;
     int owner_tag = 0;
-    auto strip = std::make_shared<KeyStrip>(KeyStrip::one_octave_and_c, kLetters, 3, mixer, &owner_tag);
+    auto strip = std::make_shared<KeyStrip>(KeyStrip::one_octave_and_c, letter_names, 3, mixer, &owner_tag);
     stage.add_child(strip);
     strip->start();
     for (const char* key : {"button_3", "button_14", "button_17"}) stage.click(*strip->child(key));
-    ASSERT_EQ(mixer.pitches.size(), 3u);
-    EXPECT_NEAR(mixer.pitches[0], 130.81, 0.01);  // C3
-    EXPECT_NEAR(mixer.pitches[1], 220.0, 0.01);   // A3
-    EXPECT_NEAR(mixer.pitches[2], 261.63, 0.01);  // C4
+    EXPECT_EQ(mixer.keys, (std::vector<int>{48, 57, 60}));  // piano C3, A3, C4
     for (auto owner : mixer.owners) EXPECT_EQ(owner, &owner_tag);
 }

@@ -63,21 +63,21 @@ class DrawFrequencies : public ::testing::TestWithParam<Expected> {};
 TEST_P(DrawFrequencies, ApproachTheTablesByFrameAndByNote) {
     const auto want = GetParam();
     const int n = notes::last_note_frame(want.layout);
-    constexpr int kDraws = 400000;
+    constexpr int draws = 400000;
     platform::SeededRandom random(20270101);
     std::map<int, int> by_frame;
     std::vector<int> by_note(12, 0);
     std::map<int, int> note_of;
     for (const auto& nf : notes::note_frames(want.layout)) note_of[nf.frame] = nf.note;
-    for (int i = 0; i < kDraws; ++i) {
+    for (int i = 0; i < draws; ++i) {
         const int frame = next_note_frame(random.next(), n);
         ++by_frame[frame];
         ++by_note[static_cast<std::size_t>(note_of.at(frame))];
     }
     // Five standard deviations of a count with chance p.
     auto near = [](int count, double p) {
-        const double sigma = std::sqrt(kDraws * p * (1 - p));
-        return std::abs(count - kDraws * p) < 5 * sigma;
+        const double sigma = std::sqrt(draws * p * (1 - p));
+        return std::abs(count - draws * p) < 5 * sigma;
     };
     EXPECT_TRUE(near(by_frame[2], want.frame_2)) << by_frame[2];
     for (int f = 3; f < n; ++f) EXPECT_TRUE(near(by_frame[f], want.middle_frame)) << "frame " << f << ": " << by_frame[f];

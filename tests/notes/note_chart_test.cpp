@@ -7,13 +7,13 @@ using notes_test::ChartOnStage;
 
 namespace {
 
-const std::vector<std::string> kPageButtons = {"btn_siguiente", "button_1",    "button_2",
+const std::vector<std::string> page_button_names = {"btn_siguiente", "button_1",    "button_2",
                                                "button_1bis",   "button_2bis", "button_3"};
 
 // The page buttons present on the chart root, and how many handlers each holds.
 std::vector<std::pair<std::string, std::size_t>> page_buttons(const platform::DisplayObject& root) {
     std::vector<std::pair<std::string, std::size_t>> out;
-    for (const auto& name : kPageButtons)
+    for (const auto& name : page_button_names)
         if (auto* button = root.child(name)) out.emplace_back(name, button->handler_count());
     return out;
 }
@@ -100,5 +100,5 @@ TEST_F(ChartOnStage, TurningPagesAndPlayingKeysNeverStopSounds) {
     click("teclado_4/button_17");
     stage.tick();
     click("/root/button_3");
-    EXPECT_EQ(mixer.log(), (std::vector<std::string>{"play Do4", "play Do5"}));
+    EXPECT_EQ(mixer.log(), (std::vector<std::string>{"play C4", "play C5"}));
 }

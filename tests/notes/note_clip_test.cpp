@@ -39,13 +39,13 @@ protected:
 };
 
 TEST_F(NoteClips, EachClassHasItsDrawAndVariant) {
-    for (const auto& c : notes::kNoteClipClasses) {
+    for (const auto& c : notes::note_clip_classes) {
         auto clip = classes.make_clip(c.name, context);
         ASSERT_TRUE(clip) << c.name;
         EXPECT_EQ(clip->class_name(), c.name);
         EXPECT_EQ(&notes::note_clip_class(c.last_note_frame, c.variant), &c);
     }
-    for (const auto& c : notes::kErrorClipClasses) EXPECT_TRUE(classes.has_clip(c.name)) << c.name;
+    for (const auto& c : notes::error_clip_classes) EXPECT_TRUE(classes.has_clip(c.name)) << c.name;
 }
 
 TEST_F(NoteClips, ANewClipRestsAtFrameOne) {
@@ -108,7 +108,7 @@ TEST_F(NoteClips, ARightAnswerDuringAPresentationDrawsAtFrameTenAndNotAtFortySev
 TEST_F(NoteClips, ABasicPresentationEndsAtFrameOneWithNoDraw) {
     auto clip = add_note_clip(50, NoteClipVariant::basic);
     clip->go_to_and_play(11);
-    ticks(NoteClip::kBasicFrames);
+    ticks(NoteClip::basic_frames);
     EXPECT_EQ(clip->current_frame(), 1);
     EXPECT_FALSE(clip->playing());
     EXPECT_TRUE(drill->entered.empty());
@@ -134,7 +134,7 @@ TEST_F(NoteClips, AClipThatHasLeftItsDrillDrawsNothing) {
 }
 
 TEST_F(NoteClips, TwoClicksOnAnErrorClipThreeFramesApartDrawOnceFiveFramesAfterTheSecond) {
-    auto error = std::make_shared<notes::ErrorClip>(notes::kErrorClipClasses[0], context);
+    auto error = std::make_shared<notes::ErrorClip>(notes::error_clip_classes[0], context);
     drill->add_child(error);
     error->start();
     random.push(0.0);
@@ -152,7 +152,7 @@ TEST_F(NoteClips, TwoClicksOnAnErrorClipThreeFramesApartDrawOnceFiveFramesAfterT
 }
 
 TEST_F(NoteClips, AnErrorClipSaysTheKeyWasWrongUntilItsDraw) {
-    auto error = std::make_shared<notes::ErrorClip>(notes::kErrorClipClasses[1], context);
+    auto error = std::make_shared<notes::ErrorClip>(notes::error_clip_classes[1], context);
     drill->add_child(error);
     error->start();
     EXPECT_EQ(error->child("aviso_error"), nullptr);

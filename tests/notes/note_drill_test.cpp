@@ -233,7 +233,7 @@ TEST_F(NoteDrills, TheOneSetConDrillsStopTheirNestedClipsAtTheStartScreen) {
         drill.add_child(nested);
         nested->start();
         drill.go_to_and_stop(1);
-        EXPECT_EQ(nested->playing(), !drill.parameters().frame_1_stops_all_nested) << name;
+        EXPECT_EQ(nested->playing(), drill.parameters().start_screen_stops != notes::StartScreenStop::all_nested) << name;
         click(drill_name + "/btn_cerrar_ej");
     }
 }

@@ -38,7 +38,7 @@ public:
 
 // Records which owner each stop was for.
 struct OwnerMixer : SoundMixer {
-    void play(const Tone&, SoundOwner owner) override { played.push_back(owner); }
+    void play(const Sound&, SoundOwner owner) override { played.push_back(owner); }
     void stop_owned_by(SoundOwner owner) override { stopped.push_back(owner); }
     void stop_all() override { ++stop_alls; }
     std::vector<SoundOwner> played, stopped;

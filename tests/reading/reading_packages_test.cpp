@@ -88,7 +88,7 @@ TEST_F(ReadingFixture, GivenPiecesCarryTheirRecordsExactly) {
     for (const auto& g : given_records()) {
         SCOPED_TRACE(g.path);
         const auto data = reading_test::read_package(g.path).at("data");
-        const auto piece = reading::parse_reading_piece(data);
+        const auto piece = reading::parse_reading_piece(data, g.path);
         EXPECT_EQ(static_cast<int>(piece.number_of_targets()), g.targets);
         EXPECT_EQ(piece.score_step, g.step);
         EXPECT_EQ(piece.arming_frames.back(), g.last_frame);
@@ -134,10 +134,10 @@ TEST_F(ReadingFixture, GivenPiecesArmEachNamedTargetAtItsFrame) {
 }
 
 TEST(GivenPieces, Piece18EqualsPiece10UpToItsLastPairAndPiece1IsPiece15WithoutBeat63) {
-    const auto p1 = reading::parse_reading_piece(reading_test::read_package("leer/piano.1").at("data"));
-    const auto p10 = reading::parse_reading_piece(reading_test::read_package("leer/piano.10").at("data"));
-    const auto p15 = reading::parse_reading_piece(reading_test::read_package("leer/piano.15").at("data"));
-    const auto p18 = reading::parse_reading_piece(reading_test::read_package("leer/piano.18").at("data"));
+    const auto p1 = reading::parse_reading_piece(reading_test::read_package("leer/piano.1").at("data"), "leer/piano.1");
+    const auto p10 = reading::parse_reading_piece(reading_test::read_package("leer/piano.10").at("data"), "leer/piano.10");
+    const auto p15 = reading::parse_reading_piece(reading_test::read_package("leer/piano.15").at("data"), "leer/piano.15");
+    const auto p18 = reading::parse_reading_piece(reading_test::read_package("leer/piano.18").at("data"), "leer/piano.18");
     EXPECT_EQ(std::vector<int>(p18.arming_frames.begin(), p18.arming_frames.begin() + 81), p10.arming_frames);
     EXPECT_EQ(p18.arming_frames[81], 1055);
     auto p15_without_last = p15.arming_frames;

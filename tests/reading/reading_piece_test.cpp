@@ -7,7 +7,17 @@
 namespace {
 
 using reading::expand_arming_list;
-using reading::parse_reading_piece;
+
+// Read as the loader reads it: from the path of the piece the data names by clef and number
+// (the data's own `package` field says the same path).
+reading::ReadingPiece parse_reading_piece(nlohmann::json data) {
+    std::string path = "leer/piano.2";
+    if (data.is_object() && data.contains("number") && data["number"].is_number_integer())
+        path = std::string(data.value("clef", "") == "bass" ? "leer/piano.fa" : "leer/piano.") +
+               std::to_string(data["number"].get<long long>());
+    if (data.is_object() && !data.contains("package")) data["package"] = path;
+    return reading::parse_reading_piece(data, path);
+}
 
 const std::vector<int> pairs_of_piece_10 = {7, 11, 14, 20, 28, 31, 33, 34, 37, 42, 43, 45, 48, 49, 55, 59, 62};
 
@@ -97,6 +107,7 @@ TEST(PieceRecord, RefusesARecordThatBreaksTheRules) {
         {"unknown clef", with(good, "clef", "alto")},
         {"number out of range", with(good, "number", 31)},
         {"unknown key", with(good, "tempo", 120)},
+        {"a package field of another piece", with(good, "package", "leer/piano.3")},
         {"targets beyond int", with(good, "targets", 4294967299ULL)},
         {"frame beyond int", with(good, "frames", nlohmann::json::array({39, 55, 4294967359LL}))},
         {"both forms", with(good, "last_whole_beat", 2)},

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <regex>
 
-#include "assignments/score_text.hpp"
+#include "course/score_readout.hpp"
 #include "reading_fixture.hpp"
 
 namespace {
@@ -68,7 +68,7 @@ TEST_F(ReadingRootTest, TheFirstHitReadsTheStepAndATargetClickedTwiceScoresTwice
     EXPECT_EQ(trace.lines, (std::vector<std::string>{"Mouse clicked"}));
     click("root/clip_1");
     EXPECT_EQ(root->score(), 1.59 + 1.59);
-    EXPECT_EQ(score_text(), assignments::score_text(1.59 + 1.59));
+    EXPECT_EQ(score_text(), course::score_readout(1.59 + 1.59));
 }
 
 TEST_F(ReadingRootTest, ThreeHitsThenThreeMissesInPiece1ReadInExponentNotation) {
@@ -80,7 +80,7 @@ TEST_F(ReadingRootTest, ThreeHitsThenThreeMissesInPiece1ReadInExponentNotation) 
     EXPECT_NE(root->score(), 0);
     EXPECT_LT(std::abs(root->score()), 1e-6);
     EXPECT_TRUE(std::regex_match(score_text(), std::regex(R"(-?[1-9](\.[0-9]+)?e-[0-9]+)"))) << score_text();
-    EXPECT_EQ(score_text(), assignments::score_text(root->score()));
+    EXPECT_EQ(score_text(), course::score_readout(root->score()));
 }
 
 TEST_F(ReadingRootTest, BackToStartResetsTheScoreButLeavesTheReadOutAndStopsSounds) {
@@ -170,7 +170,7 @@ TEST_P(FullRun, OneHitPerTargetEndsAbove100AndOneLeftOutBelow) {
     EXPECT_FALSE(root->playing());
     EXPECT_GT(root->score(), 100);
     EXPECT_NEAR(root->score(), piece.score_step * static_cast<double>(piece.number_of_targets()), 1e-9);
-    EXPECT_EQ(score_text(), assignments::score_text(root->score()));
+    EXPECT_EQ(score_text(), course::score_readout(root->score()));
     for (std::size_t k = 0; k < piece.number_of_targets(); ++k)
         EXPECT_EQ(clip("root/" + reading::target_name(k + 1)).current_frame(), 2) << k + 1;
     EXPECT_EQ(object("root/boton").handler_count(), 0u);

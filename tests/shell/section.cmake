@@ -7,5 +7,5 @@ piano_add_gtest(section_tests LIBRARIES shell SOURCES
 )
 
 # The section roots with every folder's classes and the course's package files.
-piano_add_gtest(section_course_tests LIBRARIES course SOURCES ${CMAKE_CURRENT_LIST_DIR}/section_course_test.cpp
+piano_add_gtest(section_course_tests LIBRARIES course_classes SOURCES ${CMAKE_CURRENT_LIST_DIR}/section_course_test.cpp
   ${PROJECT_SOURCE_DIR}/tests/support/page_cover_check.cpp)

@@ -54,10 +54,7 @@ TEST_F(SlotTest, EmptySlotLoadsNothingBeforeItsFirstOpen) {
     ASSERT_TRUE(slot->loader());
     EXPECT_FALSE(slot->loader_on_view());
     EXPECT_EQ(course.library->pending(), 0u);
-    EXPECT_EQ(slot->request().path, "pruebas/uno");
-    EXPECT_EQ(slot->request().file, "pruebas/uno.json");
-    EXPECT_EQ(slot->loading_context().library, course.library.get());
-    EXPECT_EQ(slot->loading_context().classes, &course.classes);
+    EXPECT_EQ(slot->loader()->path(), "") << "nothing asked for yet";
     EXPECT_TRUE(slot->child("btn_funk_jalar"));
     EXPECT_FALSE(slot->child(ContentSlot::close_button));
 }
@@ -67,6 +64,7 @@ TEST_F(SlotTest, OpenCloseReopenCloseLoadsOnceAndWalksTheFrames) {
     std::vector<int> slot_frames;
     click("btn_funk_jalar");
     slot_frames.push_back(slot->current_frame());
+    EXPECT_EQ(slot->loader()->path(), "pruebas/uno");
     EXPECT_TRUE(loader_on_top());
     course.settle();
     ASSERT_TRUE(root());
@@ -116,7 +114,7 @@ TEST_F(SlotTest, HandlersChangeTheTreeThenTheParentThenTheSlot) {
 
 TEST_F(SlotTest, CloseBeforeTheLoadArrivedSkipsTheRewindButSilencesAndArmsReopen) {
     course.library->hold(true);
-    course.mixer.play({"otro", 220, 1, 0.5}, &course);
+    course.mixer.play({"otro", platform::Instrument::piano, 57, 90, 1, 0}, &course);
     click("btn_funk_jalar");
     click(ContentSlot::close_button);
     EXPECT_EQ(slot->current_frame(), 10);
@@ -220,8 +218,8 @@ TEST_F(SlotTest, OneCloseButtonCarryingBothHandlersClosesOnceByTheFirst) {
 TEST_F(SlotTest, HidingStopsSoundsThatAnythingElseStarted) {
     click("btn_funk_jalar");
     course.settle();
-    course.mixer.play({"menu", 330, 1, 0.5}, &course);          // the main package
-    course.mixer.play({"otra", 550, 1, 0.5}, parent.get());     // another package
+    course.mixer.play({"menu", platform::Instrument::piano, 64, 90, 1, 0}, &course);          // the main package
+    course.mixer.play({"otra", platform::Instrument::piano, 73, 90, 1, 0}, parent.get());     // another package
     root()->go_to_and_play(3);
     ASSERT_EQ(course.mixer.playing.size(), 3u);
     click(ContentSlot::close_button);

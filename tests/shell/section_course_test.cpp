@@ -103,7 +103,7 @@ struct PageRoad {
     std::vector<const char*> items;  // content slots and drill launchers
 };
 
-const PageRoad kPageRoads[] = {
+const PageRoad page_roads[] = {
     {"CLIPLECC0ESP_21", "btn_funk", {"CLIPLECC1_22", "CLIPTAR2_106", "CLIPLECC66_87"}},
     {"CLIPNOTASESP_4", "btn_notas",
      {"CLIPLEER1_177", "CLIPNOTAS1ESP_6", "CLIPLEERFA20_228", "CLIPNOTASEJER2ESP_8", "CLIPNOTASEJER4ESPcopy_17"}},
@@ -129,7 +129,7 @@ const platform::DisplayObject* closer(const platform::DisplayObject& item) {
 }
 
 TEST_F(WholeCourse, WhatOpensOnAFirstOrALaterVisitLiesAboveTheWholePage) {
-    for (const PageRoad& road : kPageRoads) {
+    for (const PageRoad& road : page_roads) {
         SCOPED_TRACE(road.root);
         auto root = open_page(road.root, road.section_button);
         ASSERT_TRUE(root);

@@ -206,7 +206,7 @@ struct FakeServicesCheck : platform::ServicesCheck {
 // A mixer that knows what is playing, by owner.
 struct PlayingMixer : platform::RecordingMixer {
     std::multiset<platform::SoundOwner> playing;
-    void play(const platform::Tone& tone, platform::SoundOwner owner) override {
+    void play(const platform::Sound& tone, platform::SoundOwner owner) override {
         RecordingMixer::play(tone, owner);
         playing.insert(owner);
     }
@@ -239,7 +239,7 @@ public:
             stop();
             ++frame_1_entries;
         });
-        script(3, [this] { context_.mixer.play({"tono", 440, 0.1, 0.5}, this); });
+        script(3, [this] { context_.mixer.play({"tono", platform::Instrument::piano, 69, 90, 0.1, 0}, this); });
     }
     platform::Context& context_;
     std::string title;

@@ -9,41 +9,13 @@
 #include "shell/content_slot.hpp"
 #include "shell/lesson_slots.hpp"
 #include "shell/shell_classes.hpp"
-#include "shell/style_index.hpp"
+#include "course/style_table.hpp"
 
 namespace {
 
 using section_test::Course;
 using section_test::RecordingParent;
 using shell::ContentSlot;
-
-TEST(StyleIndex, SlotsToStylesAndBack) {
-    struct Case {
-        int slot;
-        const char* style;
-        int index;
-    };
-    for (const Case c : {Case{1, "rock", 1}, {10, "rock", 10}, {15, "rock", 15}, {16, "blues", 1}, {30, "blues", 15},
-                         {31, "funk", 1}, {45, "funk", 15}, {46, "latin", 1}, {60, "latin", 15}, {61, "jazz", 1},
-                         {65, "jazz", 5}, {66, "fusion", 1}, {70, "fusion", 5}}) {
-        auto style = shell::style_of_slot(c.slot);
-        ASSERT_TRUE(style) << c.slot;
-        EXPECT_EQ(style->style, c.style) << c.slot;
-        EXPECT_EQ(style->index, c.index) << c.slot;
-        EXPECT_EQ(shell::slot_of_style(c.style, c.index), c.slot);
-    }
-    for (int n = 1; n <= 70; ++n) {
-        auto style = shell::style_of_slot(n);
-        ASSERT_TRUE(style);
-        EXPECT_EQ(shell::slot_of_style(style->style, style->index), n);
-        EXPECT_EQ((n - 1) % 5, (style->index - 1) % 5) << "every style begins a fresh run of five";
-    }
-    EXPECT_FALSE(shell::style_of_slot(0));
-    EXPECT_FALSE(shell::style_of_slot(71));
-    EXPECT_FALSE(shell::slot_of_style("jazz", 6));
-    EXPECT_FALSE(shell::slot_of_style("rock", 0));
-    EXPECT_FALSE(shell::slot_of_style("Rock", 1));
-}
 
 struct SlotRow {
     bool assignment;
@@ -129,7 +101,7 @@ TEST(SlotTables, CellsLieInTheirStyleRowWithoutOverlap) {
     for (int n = 1; n <= 70; ++n) {
         const auto lesson = *shell::lesson_slot(n);
         const auto assignment = *shell::assignment_slot(n);
-        const auto style = *shell::style_of_slot(n);
+        const auto style = *course::style_of_slot(n);
         EXPECT_EQ(lesson.open_label, "L" + std::to_string(style.index));
         EXPECT_EQ(assignment.open_label, "T" + std::to_string(style.index));
         EXPECT_EQ(lesson.open_box.y, assignment.open_box.y);

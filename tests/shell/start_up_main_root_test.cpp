@@ -138,9 +138,9 @@ TEST_F(MainRootTest, LeavingTheSpanishScreenDropsTheMenuAndComingBackBringsAFres
 
 TEST(MainRootPackage, TakesOnlyAnEmptyObject) {
     const auto root_class = shell::MainRoot::package_class();
-    EXPECT_NE(root_class.parse(nlohmann::json::object(), ""), nullptr);
+    EXPECT_NE(root_class.parse(nlohmann::json::object(), "2"), nullptr);
     for (const auto& bad : {nlohmann::json::array(), nlohmann::json(3), nlohmann::json{{"frames", 25}}})
-        EXPECT_THROW(root_class.parse(bad, ""), platform::PackageFormatError) << bad.dump();
+        EXPECT_THROW(root_class.parse(bad, "2"), platform::PackageFormatError) << bad.dump();
 }
 
 }  // namespace

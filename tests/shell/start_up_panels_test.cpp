@@ -25,7 +25,7 @@ struct PanelOnStage {
 };
 
 TEST(InstructionsPanel, TurnsBetweenCoverAndPageAsOftenAsTheLearnerLikes) {
-    PanelOnStage<shell::InstructionsPanel> on(shell::InstructionsPanel::kClassName);
+    PanelOnStage<shell::InstructionsPanel> on(shell::InstructionsPanel::class_id);
     auto& panel = *on.panel;
     EXPECT_EQ(panel.current_frame(), 1);
     EXPECT_FALSE(panel.playing());
@@ -41,7 +41,7 @@ TEST(InstructionsPanel, TurnsBetweenCoverAndPageAsOftenAsTheLearnerLikes) {
 }
 
 TEST(MoreAppsPanel, OpensToItsPageAndBackToItsCover) {
-    PanelOnStage<shell::MoreAppsPanel> on(shell::MoreAppsPanel::kClassName);
+    PanelOnStage<shell::MoreAppsPanel> on(shell::MoreAppsPanel::class_id);
     auto& panel = *on.panel;
     EXPECT_EQ(panel.current_frame(), 1);
     EXPECT_FALSE(panel.playing());
@@ -58,7 +58,7 @@ class StoreLinks : public ::testing::TestWithParam<int> {};
 
 TEST_P(StoreLinks, ButtonKOpensStoreLinkKOncePerClickAndStaysOnThePage) {
     const int k = GetParam();
-    PanelOnStage<shell::MoreAppsPanel> on(shell::MoreAppsPanel::kClassName);
+    PanelOnStage<shell::MoreAppsPanel> on(shell::MoreAppsPanel::class_id);
     // Cover, page, cover, page: the page's controls are fresh and armed once.
     on.course.click("btn_abrir_mas");
     on.course.click("btn_cerrar_mas");
@@ -74,7 +74,7 @@ TEST_P(StoreLinks, ButtonKOpensStoreLinkKOncePerClickAndStaysOnThePage) {
 INSTANTIATE_TEST_SUITE_P(OneToFive, StoreLinks, ::testing::Range(1, 6));
 
 TEST(MoreAppsPanel, StoreLinksFollowTheAppsInOrder) {
-    PanelOnStage<shell::MoreAppsPanel> on(shell::MoreAppsPanel::kClassName);
+    PanelOnStage<shell::MoreAppsPanel> on(shell::MoreAppsPanel::class_id);
     on.course.click("btn_abrir_mas");
     for (int k = 1; k <= 5; ++k) on.course.click("btn_tienda_" + std::to_string(k));
     EXPECT_EQ(on.course.browser.opened,
@@ -93,7 +93,7 @@ struct FailingBrowser : platform::Browser {
 };
 
 TEST(MoreAppsPanel, FailedOpenChangesNothing) {
-    PanelOnStage<shell::MoreAppsPanel> on(shell::MoreAppsPanel::kClassName);
+    PanelOnStage<shell::MoreAppsPanel> on(shell::MoreAppsPanel::class_id);
     FailingBrowser failing;
     on.course.context.browser = &failing;
     on.course.click("btn_abrir_mas");
@@ -107,7 +107,7 @@ TEST(MoreAppsPanel, FailedOpenChangesNothing) {
 }
 
 TEST(MoreAppsPanel, PlatformWithoutBrowserOpensNothing) {
-    PanelOnStage<shell::MoreAppsPanel> on(shell::MoreAppsPanel::kClassName);
+    PanelOnStage<shell::MoreAppsPanel> on(shell::MoreAppsPanel::class_id);
     on.course.context.browser = nullptr;
     on.course.click("btn_abrir_mas");
     on.course.click("btn_tienda_1");
@@ -120,7 +120,7 @@ namespace {
 
 // On a platform that gives no settings, the more-apps panel opens the built-in store links.
 TEST(MoreAppsPanel, WithoutSettingsOpensTheBuiltInStoreLinks) {
-    PanelOnStage<shell::MoreAppsPanel> on(shell::MoreAppsPanel::kClassName);
+    PanelOnStage<shell::MoreAppsPanel> on(shell::MoreAppsPanel::class_id);
     on.course.context.settings = nullptr;
     on.course.click("btn_abrir_mas");
     on.course.click("btn_tienda_5");

@@ -47,7 +47,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 namespace {
 
-constexpr std::uint64_t kDefaultCycles = 4;
+constexpr std::uint64_t default_cycles = 4;
 
 // The resident set in KiB, once the allocator has given back what it can (and, under
 // AddressSanitizer, emptied its quarantine of freed blocks).
@@ -153,7 +153,7 @@ void drill_launch(Course& course, notes::DrillLauncher& launcher, Tally& tally) 
     EXPECT_EQ(drill->score(), 1);
     course.click(drill->child("btn_cerrar_ej"));
     EXPECT_FALSE(drill->parent()) << launcher.name();
-    EXPECT_EQ(launcher.current_frame(), notes::DrillLauncher::kReady);
+    EXPECT_EQ(launcher.current_frame(), notes::DrillLauncher::ready_frame);
 }
 
 // Every drill and slot of one section page, then back to the cover: the slots stay on the
@@ -188,7 +188,7 @@ void spanish_cycle(Course& course, Tally& tally) {
     course.forget_records();
 }
 
-constexpr const char* kOtherLanguages[] = {"ing", "ital", "fran", "port"};
+constexpr const char* other_language_codes[] = {"ing", "ital", "fran", "port"};
 
 std::string section_root_of(const char* language) {
     std::string root = "CLIPNOTAS";
@@ -199,7 +199,7 @@ std::string section_root_of(const char* language) {
 // Each other language's chart page, `cycles` times over, on one visit of its screen
 // (which replaces the Spanish screen); then back to the Spanish screen, made anew.
 void other_languages(Course& course, std::uint64_t cycles, Tally& tally) {
-    for (const char* language : kOtherLanguages) {
+    for (const char* language : other_language_codes) {
         course.click(std::string("btn_") + language);
         for (std::uint64_t i = 0; i < cycles; ++i) {
             page_cycle(course, section_root_of(language), "btn_notas", tally);
@@ -211,7 +211,7 @@ void other_languages(Course& course, std::uint64_t cycles, Tally& tally) {
 }
 
 TEST(Growth, CyclesOverEverySlotAndDrillLeaveMemoryWhereItStarted) {
-    const std::uint64_t cycles = monkey::from_environment("GROWTH_CYCLES", kDefaultCycles);
+    const std::uint64_t cycles = monkey::from_environment("GROWTH_CYCLES", default_cycles);
     long before = 0;
     Tally tally;
     {

@@ -20,7 +20,7 @@ namespace monkey {
 
 namespace {
 
-constexpr std::size_t kRecentEvents = 16;
+constexpr std::size_t recent_events = 16;
 
 // Lines whose wording carries a number, a flag or a version.
 const std::vector<std::regex>& patterned_lines() {
@@ -156,7 +156,7 @@ Run::Run(RunOptions options)
       course_(options_.seed, options_.simulator),
       vocabulary_(options_.simulator) {
     course().packages().hold(options_.hold_loads);
-    recent_.resize(kRecentEvents);
+    recent_.resize(recent_events);
     clickable_.reserve(1024);
     buttons_.reserve(1024);
 }

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr std::uint64_t kDefaultEvents = 4000;
+constexpr std::uint64_t default_events = 4000;
 
 struct MonkeySetUp {
     const char* name;
@@ -22,7 +22,7 @@ void set(platform::SimulatorOptions& o, const char* option, const char* value) {
     platform::set_simulator_option(o, option, value);
 }
 
-const MonkeySetUp kSetUps[] = {
+const MonkeySetUp set_ups[] = {
     {"defaults", 1, [](monkey::RunOptions&) {}},
     {"second_seed", 20270101, [](monkey::RunOptions&) {}},
     {"adverts_off", 2, [](monkey::RunOptions& r) { set(r.simulator, "ads", "off"); }},
@@ -58,7 +58,7 @@ TEST_P(Monkey, KeepsEveryInvariant) {
     options.name = setup.name;
     setup.configure(options);
     options.seed = monkey::from_environment("MONKEY_SEED", setup.seed);
-    const std::uint64_t events = monkey::from_environment("MONKEY_EVENTS", kDefaultEvents);
+    const std::uint64_t events = monkey::from_environment("MONKEY_EVENTS", default_events);
 
     monkey::Run run(options);
     const auto failure = run.go(events);
@@ -71,13 +71,13 @@ TEST_P(Monkey, KeepsEveryInvariant) {
               << ", best score " << c.best_drill_score << "), with a package on view " << c.events_with_package << "; section frames seen 0x" << std::hex
               << c.section_frames << std::dec << "\n";
     // A run that never got past the launcher would prove nothing.
-    if (events >= kDefaultEvents) {
+    if (events >= default_events) {
         EXPECT_GT(c.events_with_package, 0u) << setup.name;
         EXPECT_NE(c.section_frames & (1u << 10), 0u) << setup.name << ": no content was ever shown";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(SimulatorSetUps, Monkey, ::testing::ValuesIn(kSetUps),
+INSTANTIATE_TEST_SUITE_P(SimulatorSetUps, Monkey, ::testing::ValuesIn(set_ups),
                          [](const ::testing::TestParamInfo<MonkeySetUp>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -106,7 +106,7 @@ TEST(PackageTextNesting, TooDeepIsRefusedBeforeParsing) {
     for (int i = 0; i < 100000; ++i) deep_objects += "{\"a\":";
     for (const std::string& text :
          {deep, deep + std::string(100000, ']'), R"({"class": "MainRoot", "data": )" + deep, deep_objects}) {
-        const auto parsed = parse_package_text(text, "", stress::course_classes());
+        const auto parsed = parse_package_text(text, "2", stress::course_classes());
         expect_consistent(parsed);
         EXPECT_NE(parsed.error().find("nested deeper than"), std::string::npos) << parsed.error();
     }

@@ -1,57 +1,66 @@
+// The window's mixer turns the course's sounds into notes of its synthesizer on the audio
+// clock: sounds of a frame on the frame grid plus their offsets, sounds between frames at
+// once; stops become releases. The synthesizer here is the sine engine, rendered by hand
+// with the device paused, so only the mixer's own arithmetic is under test.
+
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <memory>
 #include <vector>
 
 #include "app/sdl_mixer.hpp"
+#include "app/sine_synthesizer.hpp"
 
 namespace {
 
-// The mixer runs on SDL's dummy audio driver here; the test mixes by hand, with the
-// device paused so its own callback never runs meanwhile.
-struct Mixer : ::testing::Test {
-    app::SdlMixer mixer{false};
-    void SetUp() override {
-        if (!mixer.has_device()) GTEST_SKIP() << "no audio driver";
-    }
-    std::vector<float> mix(int frames) {
-        std::vector<float> out(static_cast<std::size_t>(frames));
-        mixer.mix(out.data(), frames);
-        return out;
-    }
-};
-
-float peak(const std::vector<float>& s, std::size_t from, std::size_t to) {
-    float p = 0;
-    for (std::size_t i = from; i < to && i < s.size(); ++i) p = std::max(p, std::abs(s[i]));
-    return p;
+// Counts the samples before the first one above a threshold, from the clock's position.
+std::size_t silence_before_sound(app::Synthesizer& synthesizer, std::size_t frames) {
+    std::vector<float> out(2 * frames);
+    synthesizer.render(out.data(), static_cast<int>(frames));
+    for (std::size_t i = 0; i < frames; ++i)
+        if (std::abs(out[2 * i]) > 1e-3f) return i;
+    return frames;
 }
+
+struct Mixer : ::testing::Test {
+    app::SdlMixer mixer{std::make_unique<app::SineSynthesizer>(), false};
+    app::Synthesizer& synthesizer = mixer.synthesizer();
+};
 
 }  // namespace
 
-TEST_F(Mixer, ToneFadesInAndOutWithoutAJump) {
-    const int rate = mixer.sample_rate();
-    mixer.play({"A4", 440, 0.05, 1.0}, nullptr);
-    auto s = mix(rate / 10);
-    EXPECT_LT(std::abs(s[0]), 0.01f);                             // starts from silence
-    EXPECT_GT(peak(s, rate / 100, rate / 50), 0.1f);             // then sounds
-    EXPECT_EQ(peak(s, static_cast<std::size_t>(rate) / 10 - 100, s.size()), 0.0f);  // and ends
-    for (std::size_t i = 1; i < s.size(); ++i) ASSERT_LT(std::abs(s[i] - s[i - 1]), 0.05f) << "jump at " << i;
-    EXPECT_EQ(mixer.voices(), 0u);
+TEST_F(Mixer, SoundsOfAFrameStartOnTheGridPlusTheirOffsets) {
+    mixer.begin_frame();
+    const double first = mixer.frame_start();
+    mixer.end_frame();
+    mixer.begin_frame();
+    EXPECT_DOUBLE_EQ(mixer.frame_start(), first + 44100.0 / 24) << "the next frame, 1/24 s later";
+    auto sound = platform::Sound{"E4", platform::Instrument::piano, 64, 100, 0.2, 0.01};
+    mixer.play(sound, nullptr);
+    mixer.end_frame();
+    const std::size_t expected = static_cast<std::size_t>(first + 44100.0 / 24 + 441);
+    const std::size_t silent = silence_before_sound(synthesizer, expected + 2000);
+    EXPECT_NEAR(static_cast<double>(silent), static_cast<double>(expected), 8.0) << "within the attack's first samples";
 }
 
-TEST_F(Mixer, StopsFadeOnlyTheirOwnSoundsAndStopAllSilencesEverything) {
-    const int rate = mixer.sample_rate();
-    int a = 0, b = 0;
-    mixer.play({"a", 440, 10, 1.0}, &a);
-    mixer.play({"b", 660, 10, 1.0}, &b);
-    mix(rate / 50);
-    mixer.stop_owned_by(&a);
-    mix(rate / 50);
-    EXPECT_EQ(mixer.voices(), 1u);
-    mixer.stop_all();
-    auto s = mix(rate / 50);
-    EXPECT_LT(std::abs(s[0] - 0.0f), 0.3f);
-    EXPECT_EQ(peak(s, static_cast<std::size_t>(rate) / 100, s.size()), 0.0f);
-    EXPECT_EQ(mixer.voices(), 0u);
+TEST_F(Mixer, TheGridIsSetAnewWhenTheAudioHasPassedIt) {
+    mixer.begin_frame();
+    mixer.end_frame();
+    std::vector<float> out(2 * 44100);
+    synthesizer.render(out.data(), 44100);  // a second of audio, no frame meanwhile
+    mixer.begin_frame();
+    EXPECT_GT(mixer.frame_start(), static_cast<double>(synthesizer.clock()));
+    EXPECT_LT(mixer.frame_start(), static_cast<double>(synthesizer.clock()) + 44100.0 / 24);
+}
+
+TEST_F(Mixer, ASoundBetweenFramesStartsAtOnceAndStopsRelease) {
+    int owner = 0;
+    mixer.play({"A4", platform::Instrument::piano, 69, 100, 5.0, 0}, &owner);
+    EXPECT_LT(silence_before_sound(synthesizer, 4410), 200u);
+    mixer.stop_owned_by(&owner);
+    std::vector<float> out(2 * 44100);
+    synthesizer.render(out.data(), 44100);
+    float tail = 0;
+    for (std::size_t i = 2 * 22050; i < out.size(); ++i) tail = std::max(tail, std::abs(out[i]));
+    EXPECT_LT(tail, 1e-4f) << "released, not held for its five seconds";
 }

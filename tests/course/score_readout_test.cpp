@@ -1,4 +1,4 @@
-#include "assignments/score_text.hpp"
+#include "course/score_readout.hpp"
 
 #include <cmath>
 #include <limits>
@@ -50,14 +50,14 @@ const Case cases[] = {
 };
 
 TEST(ScoreText, LaysOutShortestDigitsByExponent) {
-    for (const Case& c : cases) EXPECT_EQ(assignments::score_text(c.value), c.text) << "value " << c.value;
+    for (const Case& c : cases) EXPECT_EQ(course::score_readout(c.value), c.text) << "value " << c.value;
 }
 
 // Every text that is not special reads back as the same 64-bit value.
 TEST(ScoreText, ReadsBackAsTheSameValue) {
     for (const Case& c : cases) {
         if (!std::isfinite(c.value)) continue;
-        EXPECT_EQ(std::strtod(assignments::score_text(c.value).c_str(), nullptr), c.value) << c.text;
+        EXPECT_EQ(std::strtod(course::score_readout(c.value).c_str(), nullptr), c.value) << c.text;
     }
 }
 

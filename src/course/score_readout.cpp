@@ -1,4 +1,4 @@
-#include "assignments/score_text.hpp"
+#include "course/score_readout.hpp"
 
 #include <charconv>
 #include <cmath>
@@ -6,13 +6,13 @@
 #include <string_view>
 #include <system_error>
 
-namespace assignments {
+namespace course {
 
-std::string score_text(double value) {
+std::string score_readout(double value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
     if (value == 0) return "0";
-    if (value < 0) return "-" + score_text(-value);
+    if (value < 0) return "-" + score_readout(-value);
 
     // The shortest round-trip digits, in scientific form: d[.ddd]e(+|-)XX.
     char buffer[64];
@@ -42,4 +42,4 @@ std::string score_text(double value) {
     return text;
 }
 
-}  // namespace assignments
+}  // namespace course

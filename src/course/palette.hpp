@@ -1,0 +1,35 @@
+#pragma once
+// The course's one palette (0xRRGGBBAA; alpha 0 draws nothing) and its type sizes, for
+// every screen: the shell's, the content's and the window's own overlays.
+
+#include <cstdint>
+
+namespace course::palette {
+
+constexpr std::uint32_t none = 0x00000000;        // a label on no fill of its own
+constexpr std::uint32_t background = 0x1E2233FF;  // screens and pages
+constexpr std::uint32_t panel = 0x2B3048FF;       // bars, fields, areas
+constexpr std::uint32_t rule = 0x4A5275FF;        // faint lines on a panel (the roll's bar lines)
+constexpr std::uint32_t button = 0x3C6FD8FF;
+constexpr std::uint32_t accent = 0xF2B134FF;      // what is on now: close, pressed, the measure playing
+constexpr std::uint32_t success = 0x4CAF50FF;     // a hit, a right key
+constexpr std::uint32_t error = 0xE5533DFF;       // a miss, a wrong key
+constexpr std::uint32_t text = 0xFFFFFFFF;        // labels, staff lines
+constexpr std::uint32_t white_key = 0xF4F4F4FF;
+constexpr std::uint32_t black_key = 0x202020FF;
+constexpr std::uint32_t right_hand = 0xF2B134FF;  // a right hand's notes: the accent
+constexpr std::uint32_t left_hand = 0x3FC1C9FF;   // a left hand's notes
+constexpr std::uint32_t shade = 0x000000B0;       // over the course while the platform shows a dialog
+
+}  // namespace course::palette
+
+namespace course::type {
+
+// Label sizes in canvas pixels. A label takes the largest size up to `largest` that its
+// box allows; below `easy` it is hard to read at the canvas size and goes on two lines
+// where the box is tall enough; `smallest` is the floor.
+constexpr int largest = 28;
+constexpr int easy = 14;
+constexpr int smallest = 9;
+
+}  // namespace course::type

@@ -1,0 +1,103 @@
+#!/usr/bin/env python3
+"""Writes the piece of every lesson into its package file (packages/lecciones/*.json).
+
+    python3 tools/compose/compose.py            write the pieces
+    python3 tools/compose/compose.py --check    change nothing; fail when a file differs
+                                                from what this program writes
+
+Each style's lessons are composed in their own module (rock.py, blues.py, ...). The
+program changes nothing in a file but the piece, the last key of its data, and the end of
+its note; running it again gives the same files.
+"""
+
+import argparse
+import importlib
+import os
+import sys
+from fractions import Fraction
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+from package_file import LessonFile  # noqa: E402
+
+STYLES = [("rock", 15), ("blues", 15), ("funk", 15), ("latin", 15), ("jazz", 5), ("fusion", 5)]
+DEFAULT_PACKAGES = os.path.normpath(os.path.join(HERE, "..", "..", "packages"))
+
+
+class CompositionError(Exception):
+    pass
+
+
+def felt_tempo(piece, measure_length):
+    """Felt beats a minute: the quarter in x/4, the dotted quarter in x/8, at 24 frames a second."""
+    felt = piece.beats if piece.unit == 4 else piece.beats // 3
+    return Fraction(felt * 24 * 60, measure_length)
+
+
+def check(piece, parts, where):
+    """The rules the course's reader holds a piece to, so that a slip shows here, by name."""
+    for key, bars in (("part_a", piece.part_a), ("part_c", piece.part_c)):
+        part = parts[key]
+        tempo = felt_tempo(piece, part.measure_length)
+        if not 60 <= tempo <= 160:
+            raise CompositionError(f"{where}: {piece.meter} on {part.measure_length}-frame measures is {tempo} a minute")
+        if len(bars) != part.measure_count:
+            raise CompositionError(f"{where} {key}: {len(bars)} measures, the lesson has {part.measure_count}")
+        if piece.swing and piece.unit != 4:
+            raise CompositionError(f"{where}: swing in {piece.meter}")
+        last_beats = Fraction(part.last_measure_frames * piece.beats, part.measure_length)
+        for n in bars[-1].right + bars[-1].left:
+            if piece.played_start(n.start) >= last_beats:
+                raise CompositionError(f"{where} {key}: a note of the last measure starts at {n.start}, "
+                                       f"after the loop frame ({last_beats} beats in)")
+        for hand in ("right", "left"):
+            if not any(getattr(b, hand) for b in bars):
+                raise CompositionError(f"{where} {key}: the {hand} hand never plays")
+
+
+def music_note(style, piece, measure_length):
+    swing = ", swung" if piece.swing else ""
+    return (f"{style} in {piece.key}, {piece.meter} at {felt_tempo(piece, measure_length)} a minute{swing}; "
+            f"{piece.about}.")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--check", action="store_true", help="write nothing; fail when a file would change")
+    parser.add_argument("--packages", default=DEFAULT_PACKAGES, help="the packages folder (default: the source tree's)")
+    parser.add_argument("--style", help="only this style's lessons")
+    args = parser.parse_args()
+
+    stale = []
+    for style, count in STYLES:
+        if args.style and style != args.style:
+            continue
+        lessons = importlib.import_module(style).LESSONS
+        if sorted(lessons) != list(range(1, count + 1)):
+            raise SystemExit(f"{style}.py composes lessons {sorted(lessons)}, not 1 to {count}")
+        for k in range(1, count + 1):
+            path = os.path.join(args.packages, "lecciones", f"{style}{k}.json")
+            lesson = LessonFile(path)
+            piece = lessons[k]()
+            try:
+                check(piece, lesson.parts, f"{style}{k}")
+            except CompositionError as e:
+                raise SystemExit(str(e))
+            text = lesson.with_piece(piece.to_json(), music_note(style, piece, lesson.parts["part_a"].measure_length))
+            if text == lesson.original:
+                continue
+            stale.append(path)
+            if not args.check:
+                with open(path, "w", encoding="utf-8") as f:
+                    f.write(text)
+    if args.check and stale:
+        print("these lesson files differ from what tools/compose writes:", *stale, sep="\n  ", file=sys.stderr)
+        return 1
+    if not args.check:
+        print(f"{len(stale)} lesson files written")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

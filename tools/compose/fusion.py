@@ -1,0 +1,229 @@
+"""Fusion: extended chords (maj9, m11, 7#9, 13), syncopated unison lines between the hands,
+and odd phrasing: groups of three and five across the beat, hemiola, phrases that end off
+the bar line."""
+
+from harmony import Chord, bass, close
+from score import Piece, hits
+
+# Open voicings of the extended chords from the root up, spread for two hands: the left
+# takes the root and the fifth or seventh, the right the colour tones.
+LEFT = {"maj9": (0, 7), "m11": (0, 10), "m9": (0, 10), "7#9": (0, 10), "13": (0, 10), "9": (0, 10),
+        "maj7#11": (0, 7), "9sus4": (0, 10), "m7": (0, 10), "maj7": (0, 7), "7alt": (0, 10), "6/9": (0, 7),
+        "7b9": (0, 10), "m6": (0, 9), "add9": (0, 7), "sus2": (0, 7)}
+RIGHT = {"maj9": (4, 11, 14), "m11": (3, 14, 17), "m9": (3, 10, 14), "7#9": (4, 10, 15), "13": (10, 16, 21),
+         "9": (4, 10, 14), "maj7#11": (4, 11, 18), "9sus4": (5, 10, 14), "m7": (3, 7, 10),
+         "maj7": (4, 7, 11), "7alt": (4, 10, 15, 20), "6/9": (4, 9, 14), "7b9": (4, 10, 13),
+         "m6": (3, 9, 14), "add9": (4, 7, 14), "sus2": (2, 7, 12)}
+
+
+def left(symbol, low="C2"):
+    r = bass(symbol, low)
+    return [r + i for i in LEFT[Chord(symbol).quality]]
+
+
+def right(symbol, center):
+    return close(symbol, center, intervals=RIGHT[Chord(symbol).quality], invert=False)
+
+
+def unison(bar, text, octaves=(12, -12), velocities=(94, 86)):
+    """One line in both hands, `octaves` apart from the written pitch."""
+    bar.line("r", text, shift=octaves[0], velocity=velocities[0])
+    bar.line("l", text, shift=octaves[1], velocity=velocities[1])
+
+
+def accented(text, groups):
+    """The tokens of a line with an accent at the start of each group of `groups` notes
+    (say 3, 3, 2): the grouping the ear hears across the beat."""
+    tokens = text.split()
+    starts, n = set(), 0
+    while n < len(tokens):
+        for g in groups:
+            starts.add(n)
+            n += g
+    out = []
+    for i, token in enumerate(tokens):
+        fields = token.split(":")[:3]
+        out.append(":".join(fields + ["108" if i in starts else "80"]))
+    return " ".join(out)
+
+
+def lesson1():
+    p = Piece("3/4", "D minor", "a modal piece in three: part A a line of quarter notes that sings the "
+              "ninths and elevenths of the chords over open fifths in the left hand, part C the hands play one "
+              "line in octaves in phrases of five beats across the bar lines", flats=True)
+    melody = ["0:E5:2 2:D5:1", "0:G4:1 1:A4:1 2:C5:1", "0:C5:2 2:D5:1", "0:A4:3",
+              "0:A4:2 2:Bb4:1", "0:G4:1 1:E4:1 2:C5:1", "0:D5:1 1:C5:1 2:A4:1", "0:C5:2 2:C#5:1",
+              "0:G5:2 2:E5:1", "0:F5:1 1:D5:1 2:C5:1", "0:E5:1 1:C5:1 2:Bb4:1", "0:A4:3"]
+
+    def a(bar, k):
+        s = bar.chords
+        bar.line("r", melody[k], velocity=92)
+        r = bass(s, "C2")
+        bar.l(0, [r, r + 7], 3, 74)
+
+    # Five-beat phrases (3 + 2) over the three-beat measures: the accent moves each bar.
+    phrase = ["0:D4:1 1:F4:1 2:A4:1", "0:G4:1 1:E4:1 2:C5:1", "0:A4:1 1:F4:1 2:D4:1",
+              "0:E4:1 1:G4:1 2:Bb4:1", "0:A4:1 1:C#5:1 2:E5:1", "0:D5:1 1:A4:1 2:F4:1",
+              "0:G4:1 1:Bb4:1 2:D5:1", "0:C5:1 1:A4:1 2:F4:1", "0:E4:1 1:G4:1 2:C5:1",
+              "0:Bb4:1 1:F4:1 2:D4:1", "0:E4:1 1:G4:1 2:C#5:1", "0:D5:2 2:A4:1"]
+
+    def c(bar, k):
+        beat0 = k * 3
+        tokens = []
+        for token in phrase[k].split():
+            start, pitch, length = token.split(":")
+            v = 104 if (beat0 + int(start)) % 5 in (0, 3) else 78
+            tokens.append(f"{start}:{pitch}:{length}:{v}")
+        unison(bar, " ".join(tokens), octaves=(12, -12), velocities=(92, 84))
+        if k in (3, 7, 11):
+            bar.r(0, right(bar.chords, "A4"), 3, 60)
+
+    prog = "Dm11 | Dm11 | Bbmaj9 | Bbmaj9 | Gm9 | Am7 | Bbmaj9 | A7#9 | Dm11 | Bbmaj9 | A7#9 | Dm11"
+    p.part_a = p.bars(prog, a)
+    p.part_c = p.bars("Dm11 | Dm11 | Bbmaj9 | Gm9 | A7#9 | Dm11 | Gm9 | Fmaj9 | Cmaj9 | Bbmaj9 | A7#9 | Dm11", c)
+    return p
+
+
+def lesson2():
+    p = Piece("2/4", "E minor", "sixteenths grouped 3+3+2: part A a unison line of both hands with "
+              "its accents across the beat, part C minor-eleventh and major-ninth chords on the same "
+              "grouping over a low pedal")
+    lines = [
+        "0:E4:0.25 0.25:G4:0.25 0.5:B4:0.25 0.75:D5:0.25 1:B4:0.25 1.25:A4:0.25 1.5:G4:0.25 1.75:A4:0.25",
+        "0:B4:0.25 0.25:D5:0.25 0.5:F#5:0.25 0.75:E5:0.25 1:D5:0.25 1.25:B4:0.25 1.5:A4:0.25 1.75:B4:0.25",
+        "0:C5:0.25 0.25:B4:0.25 0.5:G4:0.25 0.75:E4:0.25 1:G4:0.25 1.25:B4:0.25 1.5:D5:0.25 1.75:C5:0.25",
+        "0:B4:0.25 0.25:A4:0.25 0.5:F#4:0.25 0.75:D#4:0.25 1:F#4:0.25 1.25:A4:0.25 1.5:C5:0.25 1.75:B4:0.25",
+    ]
+
+    def a(bar, k):
+        line = lines[k % 4] if k < 8 else lines[(k + 1) % 4]
+        unison(bar, accented(line, (3, 3, 2)), octaves=(0 if k < 6 else 12, -24))
+
+    def c(bar, k):
+        s = bar.chords
+        hits(bar, "r", "x..x ..x.", 0.25, lambda i, t, sym: right(sym, "B4"), velocity=84, accent=100, gate="0.5")
+        if k % 2:
+            hits(bar, "r", "....  ...X", 0.25, lambda i, t, sym: right(sym, "E5"), velocity=100, gate="0.25")
+        r = bass(s, "E1")
+        bar.l(0, [r, r + 12], 0.75, 96)
+        bar.l(0.75, left(s, "E2"), 0.75, 78)
+        bar.l(1.5, r + 12, 0.5, 84)
+
+    p.part_a = p.bars("Em9 | Em9 | Cmaj9 | B7#9 | Em9 | Em9 | Cmaj9 | B7#9 | Am11 | Am11 | Cmaj9 | B7#9", a)
+    p.part_c = p.bars("Am11 | Am11 | Em9 | Em9 | Cmaj9 | Dmaj9 | B7#9 | B7#9 | Am11 | Cmaj9 | Em9 | B7#9", c)
+    return p
+
+
+def lesson3():
+    p = Piece("4/4", "F major", "major-ninth chords falling by whole steps: part A a syncopated "
+              "sixteenth unison line between the hands, the phrase ending off the bar line, part C "
+              "two-hand chords pushed on the sixteenths with a solo line above them", flats=True)
+    lines = [
+        "0:F4:0.75 0.75:G4:0.25 1:A4:0.5 1.5:C5:0.25 1.75:E5:1.25 3:D5:0.5 3.5:C5:0.5",
+        "0.5:Eb4:0.25 0.75:F4:0.25 1:G4:0.5 1.5:Bb4:0.75 2.25:D5:0.75 3:C5:0.25 3.25:Bb4:0.75",
+        "0:Db4:0.75 0.75:Eb4:0.25 1:F4:0.5 1.5:Ab4:0.25 1.75:C5:1.25 3:Bb4:0.5 3.5:Ab4:0.5",
+        "0.25:E4:0.25 0.5:G4:0.5 1:Bb4:0.25 1.25:Db5:0.75 2:C5:0.5 2.75:Bb4:0.25 3:G4:0.5 3.5:E4:0.5",
+    ]
+
+    def a(bar, k):
+        unison(bar, lines[k % 4], octaves=(12 if k >= 4 else 0, -12 if k >= 4 else -24))
+        if k % 4 == 3:
+            bar.r(3.5, right(bar.chords, "Bb4"), 0.5, 84)
+        if k in (7, 11):
+            bar.l(0, left(bar.chords), 3, 70)
+
+    solo = [
+        "0:A5:1.5 1.5:G5:0.25 1.75:E5:0.25 2:C5:1 3:E5:0.5 3.5:G5:0.5",
+        "0:F5:0.75 0.75:D5:0.25 1:Bb4:1 2:D5:0.5 2.5:F5:0.5 3:A5:1",
+        "0:Ab5:1.5 1.5:F5:0.25 1.75:Eb5:0.25 2:C5:1 3:Bb4:0.5 3.5:C5:0.5",
+        "0:Db5:0.5 0.5:E5:0.5 1:G5:0.5 1.5:Bb5:0.5 2:Ab5:1 3:G5:0.5 3.5:E5:0.5",
+    ]
+
+    def c(bar, k):
+        s = bar.chords
+        bar.line("r", solo[k % 4], velocity=96)
+        grid = ["x..x ..x. ..x. ....", ".x.. x..x ..x. x...", "x..x .x.. ..x. .x..", "..x. .x.. x..x ...."][(k + k // 4) % 4]
+        hits(bar, "r", grid, 0.25, lambda i, t, sym: right(sym, "F4"), velocity=72, gate="0.5")
+        hits(bar, "l", grid, 0.25, lambda i, t, sym: left(sym), velocity=80, gate="0.5")
+
+    prog = "Fmaj9 | Ebmaj9 | Dbmaj9 | C7#9 | Fmaj9 | Ebmaj9 | Dbmaj9 | C7#9 | Fmaj9 | Ebmaj9 | Dbmaj9 | C7#9"
+    p.part_a = p.bars(prog, a)
+    p.part_c = p.bars(prog, c)
+    return p
+
+
+def lesson4():
+    p = Piece("12/8", "A minor", "two against three: part A the left hand in dotted quarters and the "
+              "right in quarter notes (pairs of eighths) over minor-eleventh and thirteenth chords, "
+              "part C a unison line in fives across the measure, then chords")
+
+    def a(bar, k):
+        s = bar.chords
+        r = bass(s, "E2")
+        seventh = Chord(s).seventh or 10
+        for beat, interval in enumerate([0, 7, seventh, 14]):
+            bar.l(beat * 3, r + interval, 3, 80 if beat else 90)
+        voicing = right(s, "C5")
+        line = [voicing[i % len(voicing)] for i in (0, 1, 2, 1, 0, 2)]
+        for i, note in enumerate(line):
+            bar.r(i * 2, note, 2, 90 if i % 3 == 0 else 74)
+
+    fives = ["0:A3:1 1:C4:1 2:E4:1 3:G4:1 4:B4:2 6:A4:1 7:E4:1 8:D4:1 9:C4:1 10:B3:2",
+             "0:F3:1 1:A3:1 2:C4:1 3:E4:1 4:G4:2 6:F#4:1 7:E4:1 8:C4:1 9:A3:1 10:G3:2",
+             "0:D3:1 1:F3:1 2:A3:1 3:C4:1 4:E4:2 6:D4:1 7:A3:1 8:G3:1 9:F3:1 10:E3:2",
+             "0:E3:1 1:G#3:1 2:B3:1 3:D4:1 4:F4:2 6:E4:1 7:D4:1 8:B3:1 9:G#3:1 10:F3:2"]
+
+    def c(bar, k):
+        if k < 4:
+            unison(bar, accented(fives[k], (5, 5)), octaves=(12, -12))
+        else:
+            s = bar.chords
+            hits(bar, "r", "x--x--x-x-x-", 1, lambda i, t, sym: right(sym, "C5"), velocity=86, gate="1.5")
+            hits(bar, "l", "x-----x--x--", 1, lambda i, t, sym: left(sym), velocity=84)
+
+    p.part_a = p.bars("Am11 | Fmaj9 | Dm9 | E7#9 | Am11 | Fmaj9 | Bb13 | E7#9", a)
+    p.part_c = p.bars("Am11 | Fmaj9 | Dm9 | E7alt | Am11 | Fmaj9 | Bb13 | E7#9", c)
+    return p
+
+
+def lesson5():
+    p = Piece("2/4", "B-flat", "groups of five sixteenths across the bar lines: part A a two-hand "
+              "unison figure that spans the keyboard in fives over thirteenth chords, part C "
+              "alternating hands: low chords against high stabs with a line in the gaps", flats=True)
+    # Sixteen sixteenths over two measures, phrased 5 + 5 + 6.
+    pair = [
+        "0:Bb3:0.25 0.25:D4:0.25 0.5:F4:0.25 0.75:Ab4:0.25 1:C5:0.25 1.25:Bb4:0.25 1.5:G4:0.25 1.75:F4:0.25",
+        "0:D4:0.25 0.25:Db4:0.25 0.5:C4:0.25 0.75:Eb4:0.25 1:G4:0.25 1.25:Bb4:0.25 1.5:D5:0.25 1.75:F5:0.25",
+    ]
+    shift = {"Bb13": 0, "Eb13": 5, "Gb13": -4, "F7#9": -5, "Ab13": -2, "Db13": 3, "C13": 2}
+
+    def a(bar, k):
+        s = bar.chords
+        text = pair[k % 2]
+        tokens = text.split()
+        marked = []
+        for i, token in enumerate(tokens):
+            n = (k % 2) * 8 + i
+            v = 108 if n in (0, 5, 10) else 80
+            marked.append(f"{token}:{v}")
+        line = " ".join(marked)
+        bar.line("r", line, shift=shift[s] + (12 if shift[s] <= 0 else 0), velocity=None)
+        bar.line("l", line, shift=shift[s] - 12, velocity=None)
+
+    def c(bar, k):
+        s = bar.chords
+        r = bass(s, "E1")
+        bar.l(0, [r, r + 10, r + 16], 0.5, 96)
+        bar.l(1, [r + 12, r + 22], 0.25, 80)
+        hits(bar, "r", ".x.. ..x.", 0.25, lambda i, t, sym: right(sym, "F5"), velocity=96, gate="0.25")
+        top = right(s, "F5")[-1]
+        bar.r(0.75, top - 3 if k % 2 else top - 5, 0.25, 76)
+        bar.r(1.25, top - 7, 0.25, 76)
+        bar.r(1.75, top + 2, 0.25, 92)
+
+    p.part_a = p.bars("Bb13 | Bb13 | Eb13 | Eb13 | Gb13 | F7#9 | Bb13 | F7#9", a)
+    p.part_c = p.bars("Eb13 | Eb13 | Ab13 | Db13 | Gb13 | F7#9 | C13 | F7#9", c)
+    return p
+
+
+LESSONS = {k: globals()[f"lesson{k}"] for k in range(1, 6)}

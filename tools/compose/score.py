@@ -1,0 +1,256 @@
+"""Measures, notes and their written form: the tokens START:PITCHES:LENGTH[:VELOCITY]."""
+
+from fractions import Fraction
+
+RIGHT_VELOCITY = 90
+LEFT_VELOCITY = 80
+LOWEST_KEY = 21    # A0
+HIGHEST_KEY = 108  # C8
+
+_LETTERS = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
+_SHARP_NAMES = ["C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"]
+_FLAT_NAMES = ["C", "Db", "D", "Eb", "E", "F", "Gb", "G", "Ab", "A", "Bb", "B"]
+
+
+def key_of(name):
+    """'C4' is 60 (middle C), 'F#3' 54, 'Bb2' 46."""
+    pc = _LETTERS[name[0]]
+    rest = name[1:]
+    if rest[:1] in ("#", "b"):
+        pc += 1 if rest[0] == "#" else -1
+        rest = rest[1:]
+    return 12 * (int(rest) + 1) + pc
+
+
+def pitch_text(key, flats):
+    names = _FLAT_NAMES if flats else _SHARP_NAMES
+    return f"{names[key % 12]}{key // 12 - 1}"
+
+
+def beats(value):
+    """A number of beats as an exact fraction: 1, 0.5, '2/3', Fraction(4, 3)."""
+    if isinstance(value, float):
+        return Fraction(value).limit_denominator(1000)
+    if isinstance(value, str):
+        return parse_beats(value)
+    return Fraction(value)
+
+
+def beats_text(value):
+    """Whole beats as '2', thousandths as '1.375', anything else as '2/3' or '1+1/3'."""
+    f = beats(value)
+    if f.denominator == 1:
+        return str(f.numerator)
+    whole, rest = divmod(f.numerator, f.denominator)
+    if 1000 % f.denominator == 0:
+        places = f"{rest * (1000 // f.denominator):03d}".rstrip("0")
+        return f"{whole}.{places}"
+    fraction = f"{rest}/{f.denominator}"
+    return f"{whole}+{fraction}" if whole else fraction
+
+
+def keys_of(pitches):
+    """A pitch, or several: 60, 'C4', 'C4+E4+G4', [60, 64], ('C4', 67)."""
+    if isinstance(pitches, int):
+        return (pitches,)
+    if isinstance(pitches, str):
+        return tuple(key_of(p) for p in pitches.split("+"))
+    out = ()
+    for p in pitches:
+        out += keys_of(p)
+    return out
+
+
+class Note:
+    def __init__(self, start, keys, length, velocity):
+        self.start = beats(start)
+        self.keys = tuple(sorted(keys))
+        self.length = beats(length)
+        self.velocity = velocity
+
+
+class Bar:
+    """One measure: its chord symbols and the notes of each hand, in beats from its start."""
+
+    def __init__(self, chords, beats_per_measure):
+        self.chords = chords
+        self.beats = Fraction(beats_per_measure)
+        self.right = []
+        self.left = []
+
+    def symbols(self):
+        return self.chords.split(" ")
+
+    def chord_at(self, t):
+        """The chord sounding at beat t: the first symbol, or the second from half-way."""
+        symbols = self.symbols()
+        return symbols[-1] if len(symbols) == 2 and beats(t) >= self.beats / 2 else symbols[0]
+
+    def segments(self):
+        """(start, length, symbol) of each chord of the measure."""
+        symbols = self.symbols()
+        if len(symbols) == 1:
+            return [(Fraction(0), self.beats, symbols[0])]
+        half = self.beats / 2
+        return [(Fraction(0), half, symbols[0]), (half, half, symbols[1])]
+
+    def add(self, hand, start, pitches, length, velocity=None):
+        note = Note(start, keys_of(pitches), length, velocity)
+        if note.start < 0 or note.length <= 0 or note.start + note.length > self.beats:
+            raise ValueError(f"note at {note.start} for {note.length} does not fit a measure of {self.beats} beats")
+        for k in note.keys:
+            if not LOWEST_KEY <= k <= HIGHEST_KEY:
+                raise ValueError(f"key {k} is outside the piano")
+        (self.right if hand == "r" else self.left).append(note)
+        return self
+
+    def r(self, start, pitches, length, velocity=None):
+        return self.add("r", start, pitches, length, velocity)
+
+    def l(self, start, pitches, length, velocity=None):
+        return self.add("l", start, pitches, length, velocity)
+
+    def line(self, hand, text, shift=0, velocity=None, offset=0):
+        """Notes written as tokens, with names ('0:C4:1 1:E4+G4:0.5:40'), moved by `shift`
+        semitones and `offset` beats."""
+        for token in text.split():
+            fields = token.split(":")
+            start = beats(fields[0]) + beats(offset)
+            keys = [k + shift for k in keys_of(fields[1])]
+            v = int(fields[3]) if len(fields) > 3 else velocity
+            self.add(hand, start, keys, beats(fields[2]), v)
+        return self
+
+    def shifted(self, semitones, chords):
+        """A copy of this measure moved by a number of semitones, under other chords."""
+        bar = Bar(chords, self.beats)
+        for hand, notes in (("r", self.right), ("l", self.left)):
+            for n in notes:
+                bar.add(hand, n.start, [k + semitones for k in n.keys], n.length, n.velocity)
+        return bar
+
+    def without(self, hand):
+        bar = Bar(self.chords, self.beats)
+        for h, notes in (("r", self.right), ("l", self.left)):
+            if h != hand:
+                for n in notes:
+                    bar.add(h, n.start, n.keys, n.length, n.velocity)
+        return bar
+
+    def struck(self):
+        """Every key struck, as (hand, start, key, length, velocity), a key that is struck again
+        while it still sounds cut off at the new strike (and a key struck twice at once, by
+        either hand, struck once): one key cannot sound twice."""
+        strikes = [[h, n.start, k, n.length, n.velocity] for h, notes in (("r", self.right), ("l", self.left))
+                   for n in notes for k in n.keys]
+        kept = []
+        for key in sorted({s[2] for s in strikes}):
+            same = sorted((s for s in strikes if s[2] == key), key=lambda s: s[1])
+            for s in same:
+                if kept and kept[-1][2] == key and kept[-1][1] == s[1]:
+                    continue
+                if kept and kept[-1][2] == key and kept[-1][1] + kept[-1][3] > s[1]:
+                    kept[-1][3] = s[1] - kept[-1][1]
+                kept.append(list(s))
+        return kept
+
+    def hand_text(self, hand, flats):
+        """The hand's tokens in time order; keys struck together for as long and as hard
+        make one token."""
+        from harmony import spell
+
+        def name(key, start):
+            return spell(key, self.chord_at(start), flats) or pitch_text(key, flats)
+
+        default = RIGHT_VELOCITY if hand == "r" else LEFT_VELOCITY
+        chords = {}
+        for h, start, key, length, velocity in self.struck():
+            if h == hand:
+                v = default if velocity is None else velocity
+                chords.setdefault((start, length, v), []).append(key)
+        tokens = []
+        for (start, length, v), keys in sorted(chords.items(), key=lambda item: (item[0][0], min(item[1]), item[0][1])):
+            token = f"{beats_text(start)}:{'+'.join(name(k, start) for k in sorted(keys))}:{beats_text(length)}"
+            if v != default:
+                token += f":{v}"
+            tokens.append(token)
+        return " ".join(tokens)
+
+
+def parse_beats(text):
+    if "+" in text:
+        whole, fraction = text.split("+")
+        return Fraction(int(whole)) + Fraction(fraction)
+    return Fraction(text)
+
+
+def hits(bar, hand, grid, step, pitches, velocity=None, start=0, accent=None, ghost=40, gate=None):
+    """Strikes written as a grid of steps: 'x' a note, 'X' an accented one, 'g' a ghost
+    note, '-' holds the note before, '.' a rest; spaces only group the steps. Each strike
+    takes the next of `pitches` (cycled). `gate` caps a strike's length."""
+    step = beats(step)
+    cells = [c for c in grid if c != " "]
+    if not isinstance(pitches, list) and not callable(pitches):
+        pitches = [pitches]
+    strike = 0
+    for i, c in enumerate(cells):
+        if c not in "xXg":
+            continue
+        held = 1
+        while i + held < len(cells) and cells[i + held] == "-":
+            held += 1
+        length = step * held
+        if gate is not None:
+            length = min(length, beats(gate))
+        v = velocity
+        if c == "X":
+            v = accent if accent is not None else min(127, (velocity or 90) + 20)
+        elif c == "g":
+            v = ghost
+        t = beats(start) + step * i
+        keys = pitches(strike, t, bar.chord_at(t)) if callable(pitches) else pitches[strike % len(pitches)]
+        bar.add(hand, t, keys, length, v)
+        strike += 1
+    return bar
+
+
+class Piece:
+    """A lesson's piece: meter, swing and the measures of part A and part C."""
+
+    METERS = {"2/4": (2, 4), "3/4": (3, 4), "4/4": (4, 4), "6/8": (6, 8), "12/8": (12, 8)}
+
+    def __init__(self, meter, key, about, swing=False, flats=False):
+        self.meter = meter
+        self.key = key
+        self.beats, self.unit = Piece.METERS[meter]
+        self.swing = swing
+        self.flats = flats
+        self.about = about
+        self.part_a = []
+        self.part_c = []
+
+    def bar(self, chords):
+        return Bar(chords, self.beats)
+
+    def bars(self, progression, write):
+        """Measures over a progression written 'C | F | G7 C | ...': write(bar, k) fills
+        measure k (from 0)."""
+        out = []
+        for k, chords in enumerate(c.strip() for c in progression.split("|")):
+            bar = Bar(" ".join(chords.split()), self.beats)
+            write(bar, k)
+            out.append(bar)
+        return out
+
+    def played_start(self, start):
+        if self.swing and start - (start.numerator // start.denominator) == Fraction(1, 2):
+            return start + Fraction(1, 6)
+        return start
+
+    def measures_json(self, bars):
+        return [{"chords": b.chords, "right": b.hand_text("r", self.flats), "left": b.hand_text("l", self.flats)}
+                for b in bars]
+
+    def to_json(self):
+        return {"meter": self.meter, "swing": self.swing,
+                "part_a": self.measures_json(self.part_a), "part_c": self.measures_json(self.part_c)}
