@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "course/screen_words.hpp"
 #include "shell/content_slot.hpp"
 
 namespace notes {
@@ -16,6 +17,8 @@ void register_chart_slots(platform::ClassRegistry& registry) {
         parameters.open_button = "btn_notas_jalar";
         parameters.open_box = row.open_box;
         parameters.open_label = std::string(row.label);
+        if (const auto language = course::language_of_code(row.language))
+            parameters.close_label = std::string(course::words_of(*language).close);
         shell::register_content_slot(registry, std::move(parameters));
     }
 }

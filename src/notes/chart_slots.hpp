@@ -25,7 +25,7 @@ struct ChartSlotRow {
 // The Spanish slot stands on the notes page among the drill launchers and reading slots;
 // each of the others is alone on the page of its language screen.
 inline constexpr std::array<ChartSlotRow, 5> chart_slot_rows = {{
-    {"CLIPNOTAS1ESP_6", "esp", "notas/notas_esp", {20, 190, 250, 40}, "Nombres de las notas"},
+    {"CLIPNOTAS1ESP_6", "esp", "notas/notas_esp", {20, 200, 300, 40}, "Nombres de las notas"},
     {"CLIPNOTAS1ING_248", "ing", "notas/notas_ing", {20, 80, 250, 40}, "Note names"},
     {"CLIPNOTAS1ITAL_272", "ital", "notas/notas_ital", {20, 80, 250, 40}, "Nomi delle note"},
     {"CLIPNOTAS1FRAN_296", "fran", "notas/notas_fran", {20, 80, 250, 40}, "Noms des notes"},

@@ -40,9 +40,10 @@ constexpr std::array<DrillParameters, 14> drill_rows{{
     {"mc_ej_esp_sin7", 7, sin, one, 30, 35, drill_only, to_16, basic, error_clip},
 }};
 
-// The con launchers in the first row of the page, the sin launchers in the second.
+// The con launchers in the first row of the page, the sin launchers in the second, under
+// the page's heading of the drills.
 constexpr platform::Box cell(int number, DrillKind kind) {
-    return {20.0 + 175.0 * (number - 1), kind == con ? 80.0 : 130.0, 165, 40};
+    return {20.0 + 175.0 * (number - 1), kind == con ? 100.0 : 145.0, 165, 40};
 }
 
 constexpr std::array<DrillLauncherParameters, 14> launcher_rows{{

@@ -8,13 +8,13 @@ namespace reading {
 
 namespace {
 
-// Cells on the notes page: treble slots in three rows of ten from y 250, bass slots in
-// two rows of ten from y 420.
+// Cells on the notes page, under the heading of their clef: treble slots in three rows of
+// ten from y 288, bass slots in two rows of ten from y 465.
 platform::Box cell(Clef family, int n) {
     const double column = (n - 1) % 10;
     const double row = (n - 1) / 10;
-    const double top = family == Clef::treble ? 250 : 420;
-    return {20 + 124 * column, top + 50 * row, 114, 40};
+    const double top = family == Clef::treble ? 288 : 465;
+    return {20 + 124 * column, top + 45 * row, 114, 40};
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ std::optional<SlotParameters> assignment_slot(int n) {
         n == slot_closing_quietly_when_shown_again ? section_frame::quiet_return : close_frame_of_slot(n);
     slot.open_box = lessons_page::assignment_cell(course::row_of_style(style->style->key), style->index);
     slot.open_label = "T" + index;
+    slot.open_text_size = lessons_page::label_size;
     return slot;
 }
 

@@ -34,14 +34,16 @@ ContentSlot::ContentSlot(platform::Context& context, SlotParameters parameters)
     : Clip(parameters.class_name, shown_again_frame), context_(context), parameters_(std::move(parameters)) {
     using section_look::button_row;
     const SlotParameters& p = parameters_;
-    place(button_row(p.open_button, empty_frame, empty_frame, p.open_box, p.open_label));
+    place(button_row(p.open_button, empty_frame, empty_frame, p.open_box, p.open_label, section_look::button,
+                     p.open_text_size));
     for (int on_view : {shown_frame, shown_again_frame}) {
         place(section_look::picture_row(backdrop, on_view, on_view, backdrop_box, "", section_look::background));
         place(section_look::picture_row(backdrop_bar, on_view, on_view, bar_box, "", section_look::panel));
     }
-    place(button_row(close_button, shown_frame, shown_frame, close_box, "Cerrar", section_look::accent));
-    place(button_row(reopen_button, hidden_frame, hidden_frame, p.open_box, p.open_label, section_look::accent));
-    place(button_row(close_button, shown_again_frame, shown_again_frame, close_box, "Cerrar", section_look::accent));
+    place(button_row(close_button, shown_frame, shown_frame, close_box, p.close_label, section_look::accent));
+    place(button_row(reopen_button, hidden_frame, hidden_frame, p.open_box, p.open_label, section_look::accent,
+                     p.open_text_size));
+    place(button_row(close_button, shown_again_frame, shown_again_frame, close_box, p.close_label, section_look::accent));
 
     script(empty_frame, [this] { frame_1(); });
     script(shown_frame, [this] { frame_5(); });

@@ -38,6 +38,8 @@ struct SlotParameters {
     std::string open_button = "btn_funk_jalar"; // btn_notas_jalar on the chart slots
     platform::Box open_box;                     // the slot's cell on the page (page coordinates)
     std::string open_label;                     // what the open and re-open buttons read
+    int open_text_size = 0;                     // their labels' size, alike in a row; 0: fitted
+    std::string close_label = "Cerrar";         // in the language of the slot's screen
 };
 
 // The close rule: a slot numbered n closes to the quiet return (15) when (n - 1) mod 5 is

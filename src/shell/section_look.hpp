@@ -7,9 +7,10 @@
 #include <string>
 #include <utility>
 
+#include "course/palette.hpp"
 #include "platform/button.hpp"
 #include "platform/clip.hpp"
-#include "course/palette.hpp"
+#include "platform/picture.hpp"
 #include "shell/start_up_look.hpp"
 
 namespace shell::section_look {
@@ -19,12 +20,24 @@ using course::palette::background;
 using course::palette::button;
 using course::palette::panel;
 
-// A placement row for a labelled button drawn on a fill.
+// A placement row for a labelled button drawn on a fill, its label of the size given (0:
+// fitted to the button).
 inline platform::PlacedChild button_row(std::string name, int first, int last, platform::Box box, std::string label,
-                                        std::uint32_t fill = button) {
-    return {std::move(name), first, last, box, [label = std::move(label), fill]() -> platform::ObjectPtr {
+                                        std::uint32_t fill = button, int text_size = 0) {
+    return {std::move(name), first, last, box, [label = std::move(label), fill, text_size]() -> platform::ObjectPtr {
                 auto made = std::make_shared<platform::Button>("", label);
                 made->look.fill = fill;
+                made->look.text_size = text_size;
+                return made;
+            }};
+}
+
+// A placement row for a heading above a group of the page: a label in the accent colour.
+inline platform::PlacedChild heading_row(std::string name, int first, int last, platform::Box box, std::string label) {
+    return {std::move(name), first, last, box, [label = std::move(label)]() -> platform::ObjectPtr {
+                auto made = std::make_shared<platform::Picture>("", label);
+                made->look.text_size = 20;
+                made->look.ink = accent;
                 return made;
             }};
 }

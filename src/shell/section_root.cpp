@@ -43,12 +43,15 @@ SectionRoot::SectionRoot(platform::Context& context, SectionRootParameters param
     // button of the slot on view.
     place(picture_row("fondo_pagina", page, interstitial_show_point, page_box, "", section_look::background));
     place(picture_row("barra", page, interstitial_show_point, top_bar_box, "", section_look::panel));
-    for (std::size_t i = 0; i < p.page_captions.size(); ++i)
-        place(picture_row("rotulo_" + std::to_string(i + 1), page, interstitial_show_point, p.page_captions[i].box,
-                          p.page_captions[i].text, 0));
+    for (std::size_t i = 0; i < p.page_captions.size(); ++i) {
+        const auto& caption = p.page_captions[i];
+        const std::string name = "rotulo_" + std::to_string(i + 1);
+        place(caption.heading ? section_look::heading_row(name, page, interstitial_show_point, caption.box, caption.text)
+                              : picture_row(name, page, interstitial_show_point, caption.box, caption.text, 0));
+    }
     place(button_row(p.section_button, cover, cover, p.section_button_box, p.section_button_label));
     place(button_row(p.section_button, cover_again, cover_again, p.section_button_box, p.section_button_label));
-    place(button_row(back_button, page, interstitial_show_point, back_box, "Regresar"));
+    place(button_row(back_button, page, interstitial_show_point, back_box, p.back_label));
     for (const auto& class_name : p.page_classes) place(page_child(context, class_name));
 
     script(cover, [this] { frame_1(); });

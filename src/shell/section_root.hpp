@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "course/style_table.hpp"
 #include "platform/clip.hpp"
 #include "shell/section_adverts.hpp"
 
@@ -32,9 +33,11 @@ struct SectionRootParameters {
     std::string section_button;   // btn_funk, btn_notas
     platform::Box section_button_box;
     std::string section_button_label;
+    std::string back_label = "Regresar";  // in the language of the root's screen
     struct Caption {
         platform::Box box;
         std::string text;
+        bool heading = false;  // a heading above a group of the page's buttons
     };
     std::vector<Caption> page_captions;   // drawn on the page, under its children
     std::vector<std::string> page_classes; // the page's children, bottom to top
@@ -76,7 +79,7 @@ private:
 SectionRootParameters lessons_section_root();
 SectionRootParameters notes_section_root();
 SectionRootParameters language_notes_section_root(std::string class_name, std::string chart_slot,
-                                                  std::string button_label);
+                                                  course::Language language);
 
 void register_section_root(platform::ClassRegistry& registry, SectionRootParameters parameters);
 

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "course/screen_words.hpp"
 #include "course/style_table.hpp"
 #include "shell/assignment_slots.hpp"
 #include "shell/lesson_slots.hpp"
@@ -16,8 +17,10 @@ namespace {
 constexpr platform::Box lessons_button_box{200, 300, 400, 90};
 constexpr platform::Box notes_button_box{680, 300, 400, 90};
 constexpr platform::Box language_notes_button_box{440, 300, 400, 90};
-// The page's title, in the middle of its top bar.
+// The page's title, in the middle of its top bar, and a legend at its right end (where the
+// close button of what is on view stands when something is).
 constexpr platform::Box title_box{440, 10, 400, 40};
+constexpr platform::Box legend_box{900, 10, 360, 40};
 
 }  // namespace
 
@@ -28,10 +31,13 @@ SectionRootParameters lessons_section_root() {
     root.section_button_box = lessons_button_box;
     root.section_button_label = "Lecciones y tareas";
     root.page_captions.push_back({title_box, root.section_button_label});
-    // Each style's row is named under its first buttons: L<k> opens lesson k, T<k> assignment k.
+    root.page_captions.push_back({legend_box, "L: lección · T: tarea"});
+    // Each style's row of buttons under its name: L<k> opens lesson k, T<k> assignment k.
     for (const course::Style& style : course::styles)
-        root.page_captions.push_back({{20, lessons_page::row_y(course::row_of_style(style.key)) + 44, 250, 34},
-                                      std::string(style.name(course::Language::spanish)) + ": L lección, T tarea"});
+        root.page_captions.push_back({{20, lessons_page::row_y(course::row_of_style(style.key)) - 32,
+                                       lessons_page::row_width(style.count), 28},
+                                      std::string(style.name(course::Language::spanish)),
+                                      true});
     for (int n = course::first_style_slot; n <= course::last_style_slot; ++n)
         root.page_classes.push_back(lesson_slot(n)->class_name);
     for (int n = course::first_style_slot; n <= course::last_style_slot; ++n)
@@ -46,6 +52,11 @@ SectionRootParameters notes_section_root() {
     root.section_button_box = notes_button_box;
     root.section_button_label = "Notas y lectura";
     root.page_captions.push_back({title_box, root.section_button_label});
+    // Headings above the page's groups: the drills, then the reading pieces of each clef
+    // (the chart's button names itself).
+    root.page_captions.push_back({{20, 68, 1240, 28}, "Ejercicios de notas", true});
+    root.page_captions.push_back({{20, 255, 1240, 28}, "Lectura en clave de sol", true});
+    root.page_captions.push_back({{20, 432, 1240, 28}, "Lectura en clave de fa", true});
     // The fourteen drill launchers: those of the sin drills 1..7, then of the con drills 1..7.
     for (int drill = 1; drill <= 7; ++drill)
         root.page_classes.push_back("CLIPNOTASEJER" + std::to_string(drill) + "ESP_" + std::to_string(drill + 6));
@@ -61,12 +72,14 @@ SectionRootParameters notes_section_root() {
 }
 
 SectionRootParameters language_notes_section_root(std::string class_name, std::string chart_slot,
-                                                  std::string button_label) {
+                                                  course::Language language) {
+    const course::ScreenWords& words = course::words_of(language);
     SectionRootParameters root;
     root.class_name = std::move(class_name);
     root.section_button = "btn_notas";
     root.section_button_box = language_notes_button_box;
-    root.section_button_label = std::move(button_label);
+    root.section_button_label = std::string(words.notes);
+    root.back_label = std::string(words.back);
     root.page_captions.push_back({title_box, root.section_button_label});
     root.page_classes.push_back(std::move(chart_slot));
     return root;

@@ -48,11 +48,11 @@ TEST(ReadingSlotTable, NamesPathsAndCloseFrames) {
 
 TEST(ReadingSlotTable, OpenButtonsLieInTheirCellsOfTheNotesPage) {
     EXPECT_EQ(reading_slot(Clef::treble, 1)->open_box.x, 20);
-    EXPECT_EQ(reading_slot(Clef::treble, 1)->open_box.y, 250);
+    EXPECT_EQ(reading_slot(Clef::treble, 1)->open_box.y, 288);
     EXPECT_EQ(reading_slot(Clef::treble, 30)->open_box.x, 20 + 124 * 9);
-    EXPECT_EQ(reading_slot(Clef::treble, 30)->open_box.y, 350);
+    EXPECT_EQ(reading_slot(Clef::treble, 30)->open_box.y, 378);
     EXPECT_EQ(reading_slot(Clef::bass, 11)->open_box.x, 20);
-    EXPECT_EQ(reading_slot(Clef::bass, 11)->open_box.y, 470);
+    EXPECT_EQ(reading_slot(Clef::bass, 11)->open_box.y, 510);
     EXPECT_EQ(reading_slot(Clef::bass, 20)->open_box.w, 114);
 }
 

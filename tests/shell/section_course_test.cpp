@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/course.hpp"
+#include "course/style_table.hpp"
 #include "platform/class_registry.hpp"
 #include "platform/context.hpp"
 #include "platform/debug_trace.hpp"
@@ -219,6 +220,81 @@ TEST_F(WholeCourse, OnTheCoverThePageChildrenAreHiddenAndStill) {
     clip.play();
     stage.tick();
     EXPECT_EQ(clip.current_frame(), 1) << "a hidden clip is not ticked";
+}
+
+// On each page the headings, the title, the legend and every open button stand in a place of
+// their own: nothing the page shows covers anything else it shows.
+TEST_F(WholeCourse, ThePagesLayTheirHeadingsAndButtonsWithoutOverlap) {
+    for (const char* name : {"CLIPLECC0ESP_21", "CLIPNOTASESP_4", "CLIPNOTASING"}) {
+        SCOPED_TRACE(name);
+        auto root = open_page(name, std::string(name) == "CLIPLECC0ESP_21" ? "btn_funk" : "btn_notas");
+        ASSERT_TRUE(root);
+        std::vector<const platform::DisplayObject*> shown;
+        for (const auto& child : root->children()) {
+            if (child->name().rfind("rotulo_", 0) == 0 || child->name() == shell::SectionRoot::back_button)
+                shown.push_back(child.get());
+            for (const char* open : {"btn_funk_jalar", "btn_notas_jalar"})
+                if (auto* button = child->child(open)) shown.push_back(button);
+        }
+        EXPECT_GE(shown.size(), 3u);
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                const platform::Box a = shown[i]->box_on_stage(), b = shown[j]->box_on_stage();
+                const bool overlap = a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+                EXPECT_FALSE(overlap) << platform::path_of(*shown[i]) << " and " << platform::path_of(*shown[j]);
+            }
+        stage.remove_child(root.get());
+    }
+}
+
+// Each language screen's notes section speaks its language: its section button, the page's
+// title and back button, and the close button of its chart.
+TEST_F(WholeCourse, TheOtherLanguagesScreensSpeakTheirLanguage) {
+    struct Row {
+        const char* root;
+        const char* chart_slot;
+        const char* notes;
+        const char* back;
+        const char* close;
+    };
+    const Row rows[] = {{"CLIPNOTASING", "CLIPNOTAS1ING_248", "Notes", "Back", "Close"},
+                        {"CLIPNOTASITAL", "CLIPNOTAS1ITAL_272", "Note", "Indietro", "Chiudi"},
+                        {"CLIPNOTASFRAN", "CLIPNOTAS1FRAN_296", "Notes", "Retour", "Fermer"},
+                        {"CLIPNOTASPORT", "CLIPNOTAS1PORT_320", "Notas", "Voltar", "Fechar"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.root);
+        auto root = std::dynamic_pointer_cast<shell::SectionRoot>(classes.make_clip(row.root, *context));
+        ASSERT_TRUE(root);
+        stage.add_child(root);
+        root->start();
+        EXPECT_EQ(root->child("btn_notas")->look.label, row.notes);
+        click_as_learner(root->child("btn_notas"));
+        EXPECT_EQ(root->child(shell::SectionRoot::back_button)->look.label, row.back);
+        EXPECT_EQ(root->child("rotulo_1")->look.label, row.notes);
+        auto* slot = root->child(row.chart_slot);
+        click_as_learner(slot->child("btn_notas_jalar"));
+        EXPECT_EQ(slot->child(shell::ContentSlot::close_button)->look.label, row.close);
+        stage.remove_child(root.get());
+    }
+}
+
+// Each style's name heads its row of lessons and assignments: just above the row's first
+// button, in the one table's Spanish name.
+TEST_F(WholeCourse, EachStyleNamesItsRowFromAbove) {
+    auto root = open_page("CLIPLECC0ESP_21", "btn_funk");
+    for (const course::Style& style : course::styles) {
+        SCOPED_TRACE(std::string(style.key));
+        const platform::DisplayObject* heading = nullptr;
+        for (const auto& child : root->children())
+            if (child->look.label == style.name(course::Language::spanish)) heading = child.get();
+        ASSERT_TRUE(heading);
+        const auto* first = root->child(shell::lesson_slot(style.first_slot)->class_name)->child("btn_funk_jalar");
+        ASSERT_TRUE(first);
+        const platform::Box h = heading->box_on_stage(), b = first->box_on_stage();
+        EXPECT_LE(h.y + h.h, b.y);
+        EXPECT_LT(b.y - (h.y + h.h), 12) << "the heading stands just above its row";
+        EXPECT_LE(h.x, b.x + b.w);
+    }
 }
 
 }  // namespace

@@ -34,6 +34,31 @@ TEST_F(MainRootTest, StartsStoppedAtThePickerWithTheFiveButtonsArmed) {
     EXPECT_FALSE(course.exists("CLIPMENUESP_3"));
 }
 
+// The picker asks in every language of its bar; on a language's screen the bar marks that
+// language's button, and only that one.
+TEST_F(MainRootTest, ThePickerAsksInFiveLanguagesAndTheBarMarksTheLanguageOnView) {
+    std::vector<std::string> prompts;
+    for (const auto& child : root->children())
+        if (child->name().rfind("indicacion_idiomas", 0) == 0) prompts.push_back(child->look.label);
+    EXPECT_EQ(prompts, (std::vector<std::string>{"Elige tu idioma en la barra de arriba",
+                                                 "Choose your language in the bar above",
+                                                 "Scegli la tua lingua nella barra in alto",
+                                                 "Choisis ta langue dans la barre du haut",
+                                                 "Escolha o seu idioma na barra acima"}));
+    EXPECT_FALSE(root->child("marca_idioma")) << "the picker marks no language";
+    for (const char* button : {"btn_ital", "btn_esp", "btn_port"}) {
+        course.click(button);
+        const auto* mark = root->child("marca_idioma");
+        ASSERT_TRUE(mark) << button;
+        const auto& chosen = course.at(std::string("root/") + button).box;
+        EXPECT_EQ(mark->box.x, chosen.x) << button;
+        EXPECT_GT(mark->box.y, chosen.y + chosen.h - 1) << button << ": under its button";
+        int marks = 0;
+        for (const auto& child : root->children()) marks += child->name() == "marca_idioma";
+        EXPECT_EQ(marks, 1);
+    }
+}
+
 struct Pick {
     const char* button;
     int frame;

@@ -79,7 +79,7 @@ TEST_P(Screen, MatchesItsReferenceImage) {
     std::filesystem::remove(file);
 }
 
-INSTANTIATE_TEST_SUITE_P(Readme, Screen, ::testing::Values("picker", "lessons_page", "assignment", "lesson"));
+INSTANTIATE_TEST_SUITE_P(Readme, Screen, ::testing::Values("picker", "lessons_page", "notes_page", "english_chart", "assignment", "lesson"));
 
 TEST(ScreenComparison, SeesAScreenThatIsNotTheReference) {
     const auto file = render("picker", "other");
