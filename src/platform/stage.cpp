@@ -6,27 +6,21 @@ namespace platform {
 
 namespace {
 
+// Pre-order walk below `object` that enters only subtrees holding a playing clip: each
+// playing clip is collected before what it holds. Hidden objects and everything inside them
+// are not ticked. The loop runs for every child of every subtree entered; the function is
+// aligned so that where the loop falls in the instruction cache does not move with the code
+// before it (one layout cost a tick over many idle children a sixth more).
 template <class Ticking>
-void collect_playing(DisplayObject& object, std::vector<Ticking>& out);
-
-// The loop a tick runs for every child of every subtree it enters. Its own function,
-// aligned, so that the loop lies in one line of the instruction cache whatever code comes
-// before it (split over two, a tick over many idle children cost a sixth more).
-template <class Ticking>
-[[gnu::noinline, gnu::aligned(64)]] void collect_from_children(DisplayObject& object, std::vector<Ticking>& out) {
-    for (const auto& child : object.children())
-        if (child->playing_in_subtree() && child->visible) collect_playing(*child, out);
-}
-
-// Pre-order walk that enters only subtrees holding a playing clip. Hidden objects and
-// everything inside them are not ticked.
-template <class Ticking>
-void collect_playing(DisplayObject& object, std::vector<Ticking>& out) {
-    if (object.kind() == Kind::clip) {
-        auto& clip = static_cast<Clip&>(object);
-        if (clip.playing()) out.push_back({std::static_pointer_cast<Clip>(clip.shared_from_this()), clip.go_tos()});
+[[gnu::aligned(64)]] void collect_playing_below(DisplayObject& object, std::vector<Ticking>& out) {
+    for (const auto& child : object.children()) {
+        if (!child->playing_in_subtree() || !child->visible) continue;
+        if (child->kind() == Kind::clip) {
+            auto& clip = static_cast<Clip&>(*child);
+            if (clip.playing()) out.push_back({std::static_pointer_cast<Clip>(child), clip.go_tos()});
+        }
+        collect_playing_below(*child, out);
     }
-    collect_from_children(object, out);
 }
 
 // True when the object is on this stage with nothing hidden on the way up.
@@ -63,7 +57,7 @@ void Stage::tick() {
     const int began_at = begin_event();
     ++tick_serial_;
     ticking_.clear();
-    collect_playing(*this, ticking_);
+    collect_playing_below(*this, ticking_);  // the stage itself is no clip
     for (std::size_t i = 0; i < ticking_.size(); ++i) {
         Clip& clip = *ticking_[i].clip;
         const bool moved = clip.go_tos() != ticking_[i].go_tos;  // by a go to earlier in this tick
