@@ -30,13 +30,15 @@ Files
   ~/.config/piano-course/settings.toml) when it exists, else built-in defaults. A file
   that is not TOML, or has an unknown key or a value of the wrong type, is refused and
   the program exits with status 2. Its keys, all texts:
+    soundfont      the General MIDI SoundFont (default /usr/share/sounds/sf2/FluidR3_GM.sf2)
     [adverts]      app_id, banner_unit_id, interstitial_unit_id
     [store_links]  guitar, bass, piano, drums, sheet_reading
 
 Window
   Without --headless the course opens a window (1280x800, scaled to any size) and plays
-  its sounds; with no display it says so and starts the headless driver on standard
-  input instead. Click with the mouse or by touch. The platform's banner shows at the top
+  its sounds on the piano and drums of the SoundFont (the built-in sine synthesizer when
+  no SoundFont loads); with no display it says so and starts the headless driver on
+  standard input instead. Click with the mouse or by touch. The platform's banner shows at the top
   centre; an interstitial, the consent form and the services dialog cover the course until
   their button is clicked.
 
@@ -79,6 +81,9 @@ void add_options(CLI::App& cli, Options& options, std::vector<std::pair<std::str
            },
            "with --screenshot: frames to run after the script (default 0)")
         ->type_name("N");
+    cli.add_option("--wav", options.wav,
+                   "headless: write the run's sound to a WAV file (16-bit PCM, 44100 Hz), frame n at n/24 s")
+        ->type_name("FILE");
     auto* group = cli.add_option_group("Simulator", "how the simulated platform services answer");
     for (const auto& option : platform::simulator_options()) {
         const std::string name(option.name);

@@ -22,6 +22,8 @@ struct Options {
     // Renders the screen after the script (and `frames` more frames) to this PNG file.
     std::optional<std::filesystem::path> screenshot;
     long frames = 0;
+    // Writes the sound of a headless run to this WAV file at its end.
+    std::optional<std::filesystem::path> wav;
     platform::SimulatorOptions simulator;
 };
 

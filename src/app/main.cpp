@@ -8,11 +8,13 @@
 #include <sstream>
 
 #include "app/command_line.hpp"
+#include "app/course_recording.hpp"
 #include "app/course_services.hpp"
 #include "app/headless_driver.hpp"
 #include "app/make_synthesizer.hpp"
 #include "app/sdl_mixer.hpp"
 #include "app/soundfont_synthesizer.hpp"
+#include "app/wav_file.hpp"
 #include "app/window_main.hpp"
 
 int main(int argc, char** argv) {
@@ -52,13 +54,24 @@ int main(int argc, char** argv) {
     parts.packages_dir = app::find_packages_dir(options.packages);
     parts.simulator = options.simulator;
     parts.seed = options.seed;
-    if (windowed)
-        parts.mixer = std::make_unique<app::SdlMixer>(app::make_synthesizer(app::kDefaultSoundfont));
-    else
-        parts.mixer = std::make_unique<platform::RecordingMixer>();
+    // The headless run records its sounds on the course's clock, for `sounds` and --wav.
+    app::CourseRecording* recording = nullptr;
+    if (windowed) {
+        parts.mixer = std::make_unique<app::SdlMixer>(app::make_synthesizer(parts.settings.soundfont));
+    } else {
+        auto mixer = std::make_unique<app::CourseRecording>();
+        recording = mixer.get();
+        parts.mixer = std::move(mixer);
+    }
+    if (options.wav && !app::can_write(*options.wav)) {
+        std::cerr << "piano-course: cannot write the sound to " << options.wav->string() << '\n';
+        return 2;
+    }
+    const std::string soundfont = parts.settings.soundfont;
     parts.trace = std::make_unique<platform::StreamTrace>(windowed ? std::cerr : std::cout, windowed ? "" : "trace: ");
 
     app::CourseServices services(std::move(parts));
+    if (recording) recording->clock_from([&services] { return services.stage().ticks(); });
     if (!services.start()) {
         std::cerr << "piano-course: the course has no launcher\n";
         return 1;
@@ -72,11 +85,24 @@ int main(int argc, char** argv) {
         }
     }
     app::HeadlessDriver driver(services, std::cout, std::cerr);
+    int status = 0;
     if (options.screenshot) {
         std::istringstream none;
-        return app::render_screenshot(services, driver, options.script ? static_cast<std::istream&>(script) : none,
-                                      options.screenshot->string(), options.frames);
+        status = app::render_screenshot(services, driver, options.script ? static_cast<std::istream&>(script) : none,
+                                        options.screenshot->string(), options.frames);
+    } else if (options.script) {
+        status = driver.run(script, true, false);
+    } else {
+        status = driver.run(std::cin, false, app::shows_prompt(STDIN_FILENO, STDOUT_FILENO));
     }
-    if (options.script) return driver.run(script, true, false);
-    return driver.run(std::cin, false, app::shows_prompt(STDIN_FILENO, STDOUT_FILENO));
+    if (options.wav && recording) {
+        try {
+            auto synthesizer = app::make_synthesizer(soundfont);
+            recording->write(*options.wav, *synthesizer);
+        } catch (const app::WavError& e) {
+            std::cerr << "piano-course: " << e.what() << '\n';
+            return 2;
+        }
+    }
+    return status;
 }

@@ -53,6 +53,13 @@ Result<Settings> load_settings(const std::filesystem::path& file) {
     Settings s = Settings::defaults();
     for (auto&& [table_key, table_node] : doc) {
         const std::string_view table_name = table_key.str();
+        // The one key outside a table: the SoundFont.
+        if (table_name == "soundfont") {
+            const auto* text = table_node.as_string();
+            if (!text) return Error{where(file, table_key.source()) + ": \"soundfont\" must be a text"};
+            s.soundfont = text->get();
+            continue;
+        }
         bool known_table = false;
         for (const auto& k : kKeys) known_table = known_table || k.table == table_name;
         if (!known_table) return Error{where(file, table_key.source()) + ": unknown key \"" + std::string(table_name) + "\""};

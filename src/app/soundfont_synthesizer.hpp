@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "app/synthesizer.hpp"
+#include "platform/settings.hpp"
 
 extern "C" {
 typedef struct _fluid_hashtable_t fluid_settings_t;
@@ -29,7 +30,7 @@ typedef struct _fluid_synth_t fluid_synth_t;
 namespace app {
 
 // Debian's fluid-soundfont-gm, the course's SoundFont when the settings name none.
-inline constexpr const char* kDefaultSoundfont = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
+inline constexpr const char* kDefaultSoundfont = platform::default_soundfont;
 
 class SoundfontSynthesizer : public Synthesizer {
 public:

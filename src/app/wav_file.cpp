@@ -77,6 +77,11 @@ void write_wav(const std::filesystem::path& file, std::span<const float> samples
     if (!out) fail(file, std::string("could not be closed (") + std::strerror(errno) + ")");
 }
 
+bool can_write(const std::filesystem::path& file) {
+    std::ofstream out(file, std::ios::binary | std::ios::app);
+    return static_cast<bool>(out);
+}
+
 WavSound read_wav(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) fail(file, std::string("cannot be read (") + std::strerror(errno) + ")");

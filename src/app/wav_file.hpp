@@ -26,6 +26,9 @@ public:
 // std::invalid_argument for an odd number of samples (not stereo frames).
 void write_wav(const std::filesystem::path& file, std::span<const float> interleaved_stereo);
 
+// True when the file can be created or written to (it is created, empty, if it was not).
+bool can_write(const std::filesystem::path& file);
+
 // Reads a 16-bit PCM WAV file. Throws WavError for a file that cannot be read or is not one.
 WavSound read_wav(const std::filesystem::path& file);
 

@@ -72,6 +72,7 @@ void WindowFrontEnd::run() {
         if (hooks_.between_events) hooks_.between_events();
         const auto now = clock::now();
         if (now >= next) {
+            if (hooks_.before_tick) hooks_.before_tick();
             stage_.tick();
             if (hooks_.ticked) hooks_.ticked();
             if (hooks_.between_events) hooks_.between_events();

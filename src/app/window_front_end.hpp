@@ -17,6 +17,8 @@ namespace app {
 struct WindowHooks {
     // Runs between events: finished loads installed, pending service events delivered.
     std::function<void()> between_events;
+    // Runs right before each stage tick (the mixer places the frame's sounds on its grid).
+    std::function<void()> before_tick;
     // Runs right after each stage tick (the simulated services count ticks).
     std::function<void()> ticked;
     // Draws what the platform shows above the course (adverts, consent form, dialogs).

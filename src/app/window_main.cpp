@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "app/sdl_mixer.hpp"
 #include "app/service_overlay.hpp"
 
 namespace app {
@@ -19,7 +20,15 @@ void run_in_window(CourseServices& services, WindowOptions options) {
     ServiceOverlay overlay(services.simulator());
     WindowHooks hooks;
     hooks.between_events = [&services] { services.between_events(); };
-    hooks.ticked = [&services] { services.ticked(); };
+    // The sounds of a tick's frame scripts start on the window mixer's frame grid.
+    auto* mixer = dynamic_cast<SdlMixer*>(&services.mixer());
+    hooks.before_tick = [mixer] {
+        if (mixer) mixer->begin_frame();
+    };
+    hooks.ticked = [&services, mixer] {
+        if (mixer) mixer->end_frame();
+        services.ticked();
+    };
     hooks.paint_overlay = [&overlay](TreePainter& painter) { overlay.paint(painter); };
     hooks.overlay_click = [&overlay](float x, float y) { return overlay.click(x, y); };
     WindowFrontEnd window(services.stage(), std::move(hooks), std::move(options));

@@ -8,12 +8,17 @@
 
 namespace platform {
 
+// Debian's fluid-soundfont-gm: the SoundFont when the settings name none.
+inline constexpr const char* default_soundfont = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
+
 struct Settings {
     std::string app_id;                // the advertising application identifier
     std::string banner_unit_id;
     std::string interstitial_unit_id;
     // Store links 1..5 at index 0..4: guitar, bass, piano, drums, sheet reading.
     std::array<std::string, 5> store_links;
+    // The General MIDI SoundFont the window's synthesizer plays.
+    std::string soundfont;
 
     // Store link k, for k in 1..5; empty text for any other k.
     const std::string& store_link(int k) const noexcept {

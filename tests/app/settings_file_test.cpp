@@ -24,6 +24,8 @@ struct SettingsFile : ::testing::Test {
 
 TEST_F(SettingsFile, ReadsEveryKeyAndKeepsDefaultsForTheRest) {
     write(R"(# the course's settings
+soundfont = "/opt/sounds/other.sf2"
+
 [adverts]
 app_id = "app-1"
 interstitial_unit_id = "inter-1"
@@ -44,6 +46,8 @@ sheet_reading = "https://example.org/sheets"
     EXPECT_EQ(s.store_link(5), "https://example.org/sheets");
     EXPECT_EQ(s.store_link(6), "");
     for (int k = 1; k <= 5; ++k) EXPECT_FALSE(d.store_link(k).empty());
+    EXPECT_EQ(s.soundfont, "/opt/sounds/other.sf2");
+    EXPECT_EQ(d.soundfont, "/usr/share/sounds/sf2/FluidR3_GM.sf2");
 }
 
 TEST_F(SettingsFile, RefusesBadFilesNamingTheKeyAndLine) {
@@ -57,6 +61,7 @@ TEST_F(SettingsFile, RefusesBadFilesNamingTheKeyAndLine) {
         {"[adverts]\n\napp_id = 5\n", ":3: \"adverts.app_id\" must be a text"},
         {"[store_links]\npiano = [\"a\"]\n", ":2: \"store_links.piano\" must be a text"},
         {"adverts = \"x\"\n", ":1: \"adverts\" must be a table"},
+        {"soundfont = 3\n", ":1: \"soundfont\" must be a text"},
         {"[adverts]\napp_id = \"unclosed\n", ":2: not TOML"},
         {"[adverts\n", ":1: not TOML"},
     };
