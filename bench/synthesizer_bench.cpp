@@ -28,15 +28,15 @@ void render_seconds(benchmark::State& state, app::Synthesizer& synth) {
     for (auto _ : state) {
         for (int i = 0; i < 10; ++i)
             synth.schedule({app::Instrument::piano, 48 + 4 * i, 100, 1.0, synth.clock(), nullptr});
-        for (int done = 0; done < app::Synthesizer::kSampleRate; done += 512) {
-            synth.render(block.data(), std::min(512, app::Synthesizer::kSampleRate - done));
+        for (int done = 0; done < app::Synthesizer::samples_per_second; done += 512) {
+            synth.render(block.data(), std::min(512, app::Synthesizer::samples_per_second - done));
             benchmark::DoNotOptimize(block.data());
         }
     }
 }
 
 void SoundfontSecondOfTenNotes(benchmark::State& state) {
-    app::SoundfontSynthesizer synth(app::kDefaultSoundfont);
+    app::SoundfontSynthesizer synth(platform::default_soundfont);
     if (!synth.wait_until_ready()) {
         state.SkipWithError(("no SoundFont: " + synth.failure()).c_str());
         return;
@@ -55,7 +55,7 @@ BENCHMARK(SineSecondOfTenNotes)->Unit(benchmark::kMillisecond);
 // fixed count of runs, as each one waits out a whole load untimed.
 void SoundfontStartUp(benchmark::State& state) {
     for (auto _ : state) {
-        auto synth = std::make_unique<app::SoundfontSynthesizer>(app::kDefaultSoundfont);
+        auto synth = std::make_unique<app::SoundfontSynthesizer>(platform::default_soundfont);
         state.PauseTiming();
         synth->wait_until_ready();
         synth.reset();
@@ -70,7 +70,7 @@ void SoundfontLoadToReady(benchmark::State& state) {
     const long before = resident_kib();
     long loaded = 0;
     for (auto _ : state) {
-        app::SoundfontSynthesizer synth(app::kDefaultSoundfont);
+        app::SoundfontSynthesizer synth(platform::default_soundfont);
         if (!synth.wait_until_ready()) {
             state.SkipWithError(("no SoundFont: " + synth.failure()).c_str());
             return;

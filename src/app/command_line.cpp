@@ -11,7 +11,7 @@ namespace app {
 
 namespace {
 
-const char* kFooterBeforeCommands = R"(Headless driver
+const char* footer_before_commands = R"(Headless driver
   Reads one command per line from the script (or standard input) and prints the answers on
   standard output. '#' starts a comment. Trace lines appear as they happen, as
   "trace: <line>". Errors print "error: ..." on standard error; a script then stops with
@@ -19,7 +19,7 @@ const char* kFooterBeforeCommands = R"(Headless driver
 
 )";
 
-const char* kFooterAfterCommands = R"(
+const char* footer_after_commands = R"(
   PATH is names joined by '/': the one object whose own name is the last and whose
   ancestors include the others, in that order, not necessarily adjacent; a PATH that begins
   with '/' is the exact chain from the stage down (/launcher/loader/root is the main root).
@@ -95,7 +95,7 @@ void add_options(CLI::App& cli, Options& options, std::vector<std::pair<std::str
                 help)
             ->type_name(std::string(option.value_name));
     }
-    cli.footer(kFooterBeforeCommands + HeadlessDriver::commands_help() + kFooterAfterCommands);
+    cli.footer(footer_before_commands + HeadlessDriver::commands_help() + footer_after_commands);
 }
 
 }  // namespace

@@ -13,12 +13,12 @@ constexpr double ringing_seconds = 1.5;
 
 double CourseRecording::now_samples() const {
     const double frame = frames_played_ ? static_cast<double>(frames_played_()) : 0;
-    return frame / frames_per_second * Synthesizer::kSampleRate;
+    return frame / frames_per_second * Synthesizer::samples_per_second;
 }
 
 void CourseRecording::play(const platform::Sound& sound, platform::SoundOwner owner) {
     RecordingMixer::play(sound, owner);
-    notes_.push_back(note_event(sound, owner, now_samples() + sound.offset_seconds * Synthesizer::kSampleRate));
+    notes_.push_back(note_event(sound, owner, now_samples() + sound.offset_seconds * Synthesizer::samples_per_second));
 }
 
 void CourseRecording::stop_owned_by(platform::SoundOwner owner) {
@@ -34,8 +34,8 @@ void CourseRecording::stop_all() {
 double CourseRecording::seconds() const {
     double end = now_samples();
     for (const NoteEvent& note : notes_)
-        end = std::max(end, static_cast<double>(note.start_sample) + note.seconds * Synthesizer::kSampleRate);
-    return end / Synthesizer::kSampleRate + ringing_seconds;
+        end = std::max(end, static_cast<double>(note.start_sample) + note.seconds * Synthesizer::samples_per_second);
+    return end / Synthesizer::samples_per_second + ringing_seconds;
 }
 
 void CourseRecording::write(const std::filesystem::path& file, Synthesizer& synthesizer) const {

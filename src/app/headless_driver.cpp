@@ -139,13 +139,13 @@ std::span<const HeadlessDriver::Command> HeadlessDriver::commands() {
 }
 
 std::string HeadlessDriver::commands_help() {
-    constexpr std::size_t kColumn = 15;  // the help text starts two spaces further in
+    constexpr std::size_t help_column = 15;  // the help text starts two spaces further in
     std::string out;
     for (const Command& c : commands()) {
         std::string usage(c.name);
         if (!c.arguments.empty()) usage += " " + std::string(c.arguments);
-        out += "  " + usage + std::string(kColumn - std::min(kColumn - 1, usage.size()), ' ');
-        for (const char ch : c.help) out += ch == '\n' ? "\n" + std::string(2 + kColumn, ' ') : std::string(1, ch);
+        out += "  " + usage + std::string(help_column - std::min(help_column - 1, usage.size()), ' ');
+        for (const char ch : c.help) out += ch == '\n' ? "\n" + std::string(2 + help_column, ' ') : std::string(1, ch);
         out += '\n';
     }
     return out;

@@ -8,7 +8,7 @@ namespace app {
 std::vector<float> render_offline(Synthesizer& synthesizer, std::vector<NoteEvent> notes,
                                   std::vector<ReleasePoint> releases, double seconds) {
     synthesizer.wait_until_ready();
-    const auto frames = static_cast<std::uint64_t>(std::llround((seconds > 0 ? seconds : 0.0) * Synthesizer::kSampleRate));
+    const auto frames = static_cast<std::uint64_t>(std::llround((seconds > 0 ? seconds : 0.0) * Synthesizer::samples_per_second));
     std::vector<float> out(2 * frames);
     std::stable_sort(notes.begin(), notes.end(),
                      [](const NoteEvent& a, const NoteEvent& b) { return a.start_sample < b.start_sample; });
@@ -30,8 +30,8 @@ std::vector<float> render_offline(Synthesizer& synthesizer, std::vector<NoteEven
         std::uint64_t next = begin + frames;
         if (release != releases.end()) next = std::min(next, release->sample);
         if (note != notes.end()) next = std::min(next, note->start_sample);
-        constexpr std::uint64_t kLongestCall = 4096;
-        const std::uint64_t span = std::min(next - now, kLongestCall);
+        constexpr std::uint64_t longest_call = 4096;
+        const std::uint64_t span = std::min(next - now, longest_call);
         synthesizer.render(out.data() + 2 * done, static_cast<int>(span));
         done += span;
     }

@@ -8,7 +8,7 @@ namespace app {
 
 namespace {
 
-constexpr double samples_per_frame = Synthesizer::kSampleRate / 24.0;
+constexpr double samples_per_frame = Synthesizer::samples_per_second / 24.0;
 // How far ahead of the audio clock the frame grid lies: two buffers, so a sound scheduled
 // on it is never already past when the callback renders.
 constexpr double lead = 2.0 * SdlMixer::buffer_frames;
@@ -21,7 +21,7 @@ SdlMixer::SdlMixer(std::unique_ptr<Synthesizer> synthesizer, bool run_device) : 
         return;
     }
     SDL_AudioSpec want{};
-    want.freq = Synthesizer::kSampleRate;
+    want.freq = Synthesizer::samples_per_second;
     want.format = AUDIO_F32SYS;
     want.channels = 2;
     want.samples = buffer_frames;
@@ -55,7 +55,7 @@ void SdlMixer::end_frame() { in_frame_ = false; }
 
 void SdlMixer::play(const platform::Sound& sound, platform::SoundOwner owner) {
     const double start = in_frame_ ? frame_start_ : static_cast<double>(synthesizer_->clock());
-    synthesizer_->schedule(note_event(sound, owner, start + sound.offset_seconds * Synthesizer::kSampleRate));
+    synthesizer_->schedule(note_event(sound, owner, start + sound.offset_seconds * Synthesizer::samples_per_second));
 }
 
 void SdlMixer::stop_owned_by(platform::SoundOwner owner) { synthesizer_->release_owned_by(owner); }

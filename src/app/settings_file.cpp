@@ -25,7 +25,7 @@ struct Key {
     std::size_t link = 0;  // store link k (1..5) when field is null
 };
 
-constexpr Key kKeys[] = {
+constexpr Key setting_keys[] = {
     {"adverts", "app_id", &Settings::app_id, 0},
     {"adverts", "banner_unit_id", &Settings::banner_unit_id, 0},
     {"adverts", "interstitial_unit_id", &Settings::interstitial_unit_id, 0},
@@ -61,13 +61,13 @@ Result<Settings> load_settings(const std::filesystem::path& file) {
             continue;
         }
         bool known_table = false;
-        for (const auto& k : kKeys) known_table = known_table || k.table == table_name;
+        for (const auto& k : setting_keys) known_table = known_table || k.table == table_name;
         if (!known_table) return Error{where(file, table_key.source()) + ": unknown key \"" + std::string(table_name) + "\""};
         const toml::table* table = table_node.as_table();
         if (!table) return Error{where(file, table_key.source()) + ": \"" + std::string(table_name) + "\" must be a table"};
         for (auto&& [key, node] : *table) {
             const Key* found = nullptr;
-            for (const auto& k : kKeys)
+            for (const auto& k : setting_keys)
                 if (k.table == table_name && k.name == key.str()) found = &k;
             const std::string full = std::string(table_name) + "." + std::string(key.str());
             if (!found) return Error{where(file, key.source()) + ": unknown key \"" + full + "\""};

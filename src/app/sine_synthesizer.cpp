@@ -7,13 +7,13 @@ namespace app {
 
 namespace {
 
-constexpr double kTau = 6.283185307179586;
-constexpr double kRate = Synthesizer::kSampleRate;
-constexpr int kReleaseSamples = 40 * Synthesizer::kSampleRate / 1000;
-constexpr int kToneAttack = 4 * Synthesizer::kSampleRate / 1000;
-constexpr int kDrumAttack = 1 * Synthesizer::kSampleRate / 1000;
-constexpr float kSilent = 1e-4f;  // a decayed voice ends below this level (-80 dB)
-constexpr double kHighestHarmonic = 18000;
+constexpr double tau = 6.283185307179586;
+constexpr double samples_per_second = Synthesizer::samples_per_second;
+constexpr int release_samples = 40 * Synthesizer::samples_per_second / 1000;
+constexpr int tone_attack = 4 * Synthesizer::samples_per_second / 1000;
+constexpr int drum_attack = 1 * Synthesizer::samples_per_second / 1000;
+constexpr float silent = 1e-4f;  // a decayed voice ends below this level (-80 dB)
+constexpr double highest_harmonic = 18000;
 
 // What a voice sounds like, before its velocity.
 struct Sound {
@@ -22,7 +22,7 @@ struct Sound {
     float noise = 0;
     bool bright_noise = false;
     double decay_seconds = 1;  // time for the level to fall by 1/e
-    int attack = kToneAttack;
+    int attack = tone_attack;
     float gain = 0.1f;
 };
 
@@ -31,25 +31,25 @@ double key_hz(int key) { return 440.0 * std::pow(2.0, (key - 69) / 12.0); }
 Sound piano(int key) {
     // Low strings ring longer: 2.5 s at A0, halving every three octaves.
     return {key_hz(key), {1.0f, 0.5f, 0.3f, 0.15f}, 0, false, 2.5 * std::pow(2.0, -(key - 21) / 36.0),
-            kToneAttack, 0.12f};
+            tone_attack, 0.12f};
 }
 
-Sound bass(int key) { return {key_hz(key), {1.0f, 0.35f, 0.12f, 0.05f}, 0, false, 1.2, kToneAttack, 0.16f}; }
+Sound bass(int key) { return {key_hz(key), {1.0f, 0.35f, 0.12f, 0.05f}, 0, false, 1.2, tone_attack, 0.16f}; }
 
 Sound drum(int key) {
     const std::array<float, 4> sine{1.0f, 0, 0, 0};
     switch (key) {
         case 35:
         case 36:  // kicks
-            return {key == 35 ? 50.0 : 58.0, sine, 0, false, 0.12, kDrumAttack, 0.5f};
+            return {key == 35 ? 50.0 : 58.0, sine, 0, false, 0.12, drum_attack, 0.5f};
         case 38:
         case 40:  // snares: a tone under noise
-            return {190, {0.6f, 0, 0, 0}, 0.7f, false, 0.08, kDrumAttack, 0.3f};
+            return {190, {0.6f, 0, 0, 0}, 0.7f, false, 0.08, drum_attack, 0.3f};
         case 42:
         case 44:  // closed and pedal hats
-            return {0, {}, 1.0f, true, 0.03, kDrumAttack, 0.2f};
+            return {0, {}, 1.0f, true, 0.03, drum_attack, 0.2f};
         case 46:  // open hat
-            return {0, {}, 1.0f, true, 0.25, kDrumAttack, 0.18f};
+            return {0, {}, 1.0f, true, 0.25, drum_attack, 0.18f};
         case 49:
         case 51:
         case 52:
@@ -57,14 +57,14 @@ Sound drum(int key) {
         case 55:
         case 57:
         case 59:  // cymbals
-            return {0, {}, 1.0f, true, 0.5, kDrumAttack, 0.15f};
+            return {0, {}, 1.0f, true, 0.5, drum_attack, 0.15f};
         case 41:
         case 43:
         case 45:
         case 47:
         case 48:
         case 50:  // toms, low to high
-            return {80.0 + (key - 41) * 15.0, sine, 0, false, 0.15, kDrumAttack, 0.4f};
+            return {80.0 + (key - 41) * 15.0, sine, 0, false, 0.15, drum_attack, 0.4f};
         case 31:
         case 33:
         case 37:
@@ -72,9 +72,9 @@ Sound drum(int key) {
         case 76:
         case 77:  // sticks, side stick, claves and wood blocks: short high clicks
             return {key == 75 ? 2500.0 : key == 76 ? 1900.0 : key == 77 ? 1500.0 : 1200.0, sine, 0, false, 0.02,
-                    kDrumAttack, 0.3f};
+                    drum_attack, 0.3f};
         default:  // any other drum: a short burst of noise
-            return {0, {}, 1.0f, false, 0.05, kDrumAttack, 0.15f};
+            return {0, {}, 1.0f, false, 0.05, drum_attack, 0.15f};
     }
 }
 
@@ -98,21 +98,21 @@ void SineSynthesizer::start_voice(std::uint32_t voice, const NoteEvent& note) {
     v = Voice{};
     v.id = voice;
     v.gain = sound.gain * static_cast<float>(note.velocity) / 127.0f;
-    v.turn_re = std::cos(kTau * sound.hz / kRate);
-    v.turn_im = std::sin(kTau * sound.hz / kRate);
+    v.turn_re = std::cos(tau * sound.hz / samples_per_second);
+    v.turn_im = std::sin(tau * sound.hz / samples_per_second);
     for (std::size_t h = 0; h < v.harmonics.size(); ++h)
-        v.harmonics[h] = sound.hz * static_cast<double>(h + 1) < kHighestHarmonic ? sound.harmonics[h] : 0.0f;
+        v.harmonics[h] = sound.hz * static_cast<double>(h + 1) < highest_harmonic ? sound.harmonics[h] : 0.0f;
     v.noise = sound.noise;
     v.bright_noise = sound.bright_noise;
     v.seed = 0x9E3779B9u ^ voice;
     if (v.seed == 0) v.seed = 1;
-    v.decay = static_cast<float>(std::exp(-1.0 / (sound.decay_seconds * kRate)));
+    v.decay = static_cast<float>(std::exp(-1.0 / (sound.decay_seconds * samples_per_second)));
     v.attack = sound.attack;
 }
 
 void SineSynthesizer::release_voice(std::uint32_t voice, const NoteEvent&) {
     for (auto& v : voices_)
-        if (v.id == voice && v.release_left < 0) v.release_left = kReleaseSamples;
+        if (v.id == voice && v.release_left < 0) v.release_left = release_samples;
 }
 
 void SineSynthesizer::render_voices(float* out, int frames) {
@@ -159,18 +159,18 @@ float SineSynthesizer::Voice::next_sample() {
     if (age < attack) envelope *= static_cast<float>(age + 1) / static_cast<float>(attack);
     ++age;
     if (release_left >= 0) {
-        envelope *= static_cast<float>(release_left) / static_cast<float>(kReleaseSamples);
+        envelope *= static_cast<float>(release_left) / static_cast<float>(release_samples);
         --release_left;
     }
     return gain * envelope * sample;
 }
 
-bool SineSynthesizer::Voice::done() const noexcept { return release_left == 0 || level < kSilent; }
+bool SineSynthesizer::Voice::done() const noexcept { return release_left == 0 || level < silent; }
 
 // A free voice, or else the quietest one, which gives way.
 SineSynthesizer::Voice& SineSynthesizer::free_voice() {
     auto loudness = [](const Voice& v) {
-        const float fading = v.release_left < 0 ? 1.0f : static_cast<float>(v.release_left) / kReleaseSamples;
+        const float fading = v.release_left < 0 ? 1.0f : static_cast<float>(v.release_left) / release_samples;
         return v.id == 0 ? -1.0f : v.gain * v.level * fading;
     };
     return *std::min_element(voices_.begin(), voices_.end(),

@@ -18,16 +18,16 @@ namespace {
 struct Program {
     int channel, bank, program;
 };
-constexpr std::array<Program, 3> kPrograms{{
+constexpr std::array<Program, 3> programs{{
     {0, 0, 0},    // piano: Acoustic Grand Piano
     {9, 128, 0},  // percussion: the standard drum kit
     {1, 0, 33},   // bass: Electric Bass (finger)
 }};
 
-const Program& program_of(Instrument instrument) { return kPrograms[static_cast<std::size_t>(instrument)]; }
+const Program& program_of(Instrument instrument) { return programs[static_cast<std::size_t>(instrument)]; }
 
 // One piano note at velocity 100 peaks near 0.2 at this gain; the limiter takes care of chords.
-constexpr double kGain = 1.0;
+constexpr double synth_gain = 1.0;
 
 // FluidSynth logs to standard error by default; the course answers for itself. Debian's
 // FluidSynth also tries a file it cannot read as DLS through libInstPatch, which complains
@@ -84,8 +84,8 @@ bool SoundfontSynthesizer::ready() const { return ready_.load(std::memory_order_
 std::string SoundfontSynthesizer::load(const std::filesystem::path& soundfont) {
     settings_.reset(new_fluid_settings());
     if (!settings_) return "FluidSynth could not make its settings";
-    fluid_settings_setnum(settings_.get(), "synth.sample-rate", kSampleRate);
-    fluid_settings_setnum(settings_.get(), "synth.gain", kGain);
+    fluid_settings_setnum(settings_.get(), "synth.sample-rate", samples_per_second);
+    fluid_settings_setnum(settings_.get(), "synth.gain", synth_gain);
     fluid_settings_setint(settings_.get(), "synth.dynamic-sample-loading", 1);
     fluid_settings_setint(settings_.get(), "synth.reverb.active", 0);
     fluid_settings_setint(settings_.get(), "synth.chorus.active", 0);
@@ -96,7 +96,7 @@ std::string SoundfontSynthesizer::load(const std::filesystem::path& soundfont) {
     if (!synth_) return "FluidSynth could not make a synthesizer";
     const int font = fluid_synth_sfload(synth_.get(), soundfont.c_str(), 0);
     if (font == FLUID_FAILED) return "FluidSynth could not read it as a SoundFont";
-    for (const Program& p : kPrograms)
+    for (const Program& p : programs)
         if (fluid_synth_program_select(synth_.get(), p.channel, font, p.bank, p.program) != FLUID_OK)
             return "it has no General MIDI program " + std::to_string(p.program) + " in bank " +
                    std::to_string(p.bank);

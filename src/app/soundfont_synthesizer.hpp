@@ -29,8 +29,6 @@ typedef struct _fluid_synth_t fluid_synth_t;
 
 namespace app {
 
-// Debian's fluid-soundfont-gm, the course's SoundFont when the settings name none.
-inline constexpr const char* kDefaultSoundfont = platform::default_soundfont;
 
 class SoundfontSynthesizer : public Synthesizer {
 public:

@@ -11,16 +11,16 @@ namespace {
 // The limiter: a frame louder than the ceiling turns the gain down at once to bring it to
 // the ceiling; the gain then comes back to 1 over a quarter of a second, so a loud chord is
 // turned down as a whole rather than clipped.
-constexpr float kCeiling = 0.98f;
-const float kGainRecovery = static_cast<float>(1.0 - std::exp(-1.0 / (0.25 * Synthesizer::kSampleRate)));
+constexpr float ceiling = 0.98f;
+const float gain_recovery = static_cast<float>(1.0 - std::exp(-1.0 / (0.25 * Synthesizer::samples_per_second)));
 
 // The longest a note is held: a day.
-constexpr double kLongestNoteSeconds = 24.0 * 3600.0;
+constexpr double longest_note_seconds = 24.0 * 3600.0;
 
 NoteEvent within_range(NoteEvent note) {
     note.key = std::clamp(note.key, 0, 127);
     note.velocity = std::clamp(note.velocity, 1, 127);
-    note.seconds = note.seconds > 0 ? std::min(note.seconds, kLongestNoteSeconds) : 0.0;
+    note.seconds = note.seconds > 0 ? std::min(note.seconds, longest_note_seconds) : 0.0;
     return note;
 }
 
@@ -108,7 +108,7 @@ void Synthesizer::start_and_release_due(std::uint64_t now) {
         if (n.sounding || n.event.start_sample > now) continue;
         n.voice = next_voice_++;
         if (next_voice_ == 0) next_voice_ = 1;
-        const auto held = static_cast<std::uint64_t>(std::llround(n.event.seconds * kSampleRate));
+        const auto held = static_cast<std::uint64_t>(std::llround(n.event.seconds * samples_per_second));
         n.release_at = now + std::max<std::uint64_t>(held, 1);
         n.sounding = true;
         start_voice(n.voice, n.event);
@@ -126,9 +126,9 @@ void Synthesizer::limit(float* interleaved_stereo, int frames) {
     for (int i = 0; i < frames; ++i) {
         float& left = interleaved_stereo[2 * i];
         float& right = interleaved_stereo[2 * i + 1];
-        gain += (1.0f - gain) * kGainRecovery;
+        gain += (1.0f - gain) * gain_recovery;
         const float peak = std::max(std::abs(left), std::abs(right));
-        if (peak * gain > kCeiling) gain = kCeiling / peak;
+        if (peak * gain > ceiling) gain = ceiling / peak;
         left *= gain;
         right *= gain;
     }

@@ -4,15 +4,14 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "course/palette.hpp"
 #include "platform/clip.hpp"
 
 namespace app {
 
 namespace {
 
-constexpr std::size_t kMaxCachedTexts = 4096;
-// Below this size (px) a label is hard to read at the canvas size.
-constexpr int kSmallestEasyText = 14;
+constexpr std::size_t max_cached_texts = 4096;
 
 SDL_Color colour(std::uint32_t rgba) {
     return SDL_Color{static_cast<Uint8>(rgba >> 24), static_cast<Uint8>(rgba >> 16), static_cast<Uint8>(rgba >> 8),
@@ -71,7 +70,7 @@ const TreePainter::CachedText* TreePainter::text_texture(const std::string& text
     CachedText cached{texture, surface->w, surface->h, {}};
     SDL_FreeSurface(surface);
     if (!texture) return nullptr;
-    if (texts_.size() >= kMaxCachedTexts) {
+    if (texts_.size() >= max_cached_texts) {
         auto oldest = texts_.find(text_ages_.front());
         SDL_DestroyTexture(oldest->second.texture);
         texts_.erase(oldest);
@@ -128,7 +127,7 @@ void TreePainter::label(const SDL_FRect& rect, const std::string& text, int size
     }
     if (!t) return;
     // A label that fits its width only in small print goes on two lines when its box is tall enough.
-    if ((s < kSmallestEasyText || t->w > room) && two_lines(rect, text, size, rgba, centred, face)) return;
+    if ((s < course::type::easy || t->w > room) && two_lines(rect, text, size, rgba, centred, face)) return;
     const float w = std::min(static_cast<float>(t->w), room);
     SDL_Rect src{0, 0, static_cast<int>(w), t->h};
     SDL_FRect dst{centred ? rect.x + (rect.w - w) / 2 : rect.x + 4, rect.y + (rect.h - static_cast<float>(t->h)) / 2, w,
@@ -147,7 +146,7 @@ bool TreePainter::two_lines(const SDL_FRect& rect, const std::string& text, int 
     if (cut == std::string::npos) return false;
     const std::string first = text.substr(0, cut), second = text.substr(cut + 1);
     const float room = rect.w - 4;
-    for (int s = size; s >= kSmallestEasyText; s -= 2) {
+    for (int s = size; s >= course::type::easy; s -= 2) {
         const CachedText* a = text_texture(first, s, rgba, face);
         const CachedText* b = a ? text_texture(second, s, rgba, face) : nullptr;
         if (!a || !b) return false;  // a, just used, is the newest entry: making b never lets it go

@@ -10,23 +10,16 @@
 #include <string>
 #include <unordered_map>
 
+#include "course/palette.hpp"
 #include "platform/display_object.hpp"
 
 namespace app {
 
 // The course's one palette.
-namespace palette {
-constexpr std::uint32_t background = 0x1E2233FF;
-constexpr std::uint32_t panel = 0x2B3048FF;
-constexpr std::uint32_t button = 0x3C6FD8FF;
-constexpr std::uint32_t accent = 0xF2B134FF;
-constexpr std::uint32_t success = 0x4CAF50FF;
-constexpr std::uint32_t error = 0xE5533DFF;
-constexpr std::uint32_t text = 0xFFFFFFFF;
-}  // namespace palette
+namespace palette = course::palette;
 
-constexpr int kCanvasWidth = 1280;
-constexpr int kCanvasHeight = 800;
+constexpr int canvas_width = 1280;
+constexpr int canvas_height = 800;
 
 class TreePainter {
 public:

@@ -16,10 +16,10 @@ namespace app {
 
 namespace {
 
-constexpr int kChannels = 2;
-constexpr int kBits = 16;
-constexpr std::uint32_t kHeaderBytes = 44;
-constexpr float kFullScale = 32767.0f;
+constexpr int channel_count = 2;
+constexpr int bits_per_sample = 16;
+constexpr std::uint32_t header_bytes = 44;
+constexpr float full_scale = 32767.0f;
 
 void put_16(std::string& out, std::uint16_t v) {
     out.push_back(static_cast<char>(v & 0xff));
@@ -43,29 +43,29 @@ std::uint32_t get(const std::vector<char>& bytes, std::size_t at, int size) {
 }  // namespace
 
 void write_wav(const std::filesystem::path& file, std::span<const float> samples) {
-    if (samples.size() % kChannels != 0)
+    if (samples.size() % channel_count != 0)
         throw std::invalid_argument("write_wav: " + std::to_string(samples.size()) +
                                     " samples are not whole stereo frames");
-    const std::uint64_t data_bytes = samples.size() * (kBits / 8);
-    if (data_bytes > std::numeric_limits<std::uint32_t>::max() - kHeaderBytes) fail(file, "too long for a WAV file");
+    const std::uint64_t data_bytes = samples.size() * (bits_per_sample / 8);
+    if (data_bytes > std::numeric_limits<std::uint32_t>::max() - header_bytes) fail(file, "too long for a WAV file");
 
     std::string bytes;
-    bytes.reserve(kHeaderBytes + data_bytes);
+    bytes.reserve(header_bytes + data_bytes);
     bytes += "RIFF";
-    put_32(bytes, static_cast<std::uint32_t>(kHeaderBytes - 8 + data_bytes));
+    put_32(bytes, static_cast<std::uint32_t>(header_bytes - 8 + data_bytes));
     bytes += "WAVEfmt ";
     put_32(bytes, 16);
     put_16(bytes, 1);  // PCM
-    put_16(bytes, kChannels);
-    put_32(bytes, Synthesizer::kSampleRate);
-    put_32(bytes, Synthesizer::kSampleRate * kChannels * kBits / 8);
-    put_16(bytes, kChannels * kBits / 8);
-    put_16(bytes, kBits);
+    put_16(bytes, channel_count);
+    put_32(bytes, Synthesizer::samples_per_second);
+    put_32(bytes, Synthesizer::samples_per_second * channel_count * bits_per_sample / 8);
+    put_16(bytes, channel_count * bits_per_sample / 8);
+    put_16(bytes, bits_per_sample);
     bytes += "data";
     put_32(bytes, static_cast<std::uint32_t>(data_bytes));
     for (float s : samples) {
         const float clamped = std::isnan(s) ? 0.0f : std::clamp(s, -1.0f, 1.0f);
-        put_16(bytes, static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(clamped * kFullScale))));
+        put_16(bytes, static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(clamped * full_scale))));
     }
 
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -102,13 +102,13 @@ WavSound read_wav(const std::filesystem::path& file) {
             sound.channels = static_cast<int>(get(bytes, body + 2, 2));
             sound.sample_rate = static_cast<int>(get(bytes, body + 4, 4));
             sound.bits_per_sample = static_cast<int>(get(bytes, body + 14, 2));
-            if (sound.bits_per_sample != kBits) fail(file, std::to_string(sound.bits_per_sample) + "-bit, not 16-bit");
+            if (sound.bits_per_sample != bits_per_sample) fail(file, std::to_string(sound.bits_per_sample) + "-bit, not 16-bit");
             have_format = true;
         } else if (id == "data") {
             if (!have_format) fail(file, "its data chunk comes before its fmt chunk");
             sound.samples.reserve(size / 2);
             for (std::size_t i = body; i + 2 <= body + size; i += 2)
-                sound.samples.push_back(static_cast<float>(static_cast<std::int16_t>(get(bytes, i, 2))) / kFullScale);
+                sound.samples.push_back(static_cast<float>(static_cast<std::int16_t>(get(bytes, i, 2))) / full_scale);
             return sound;
         }
         at = body + size + (size & 1);  // chunks are padded to an even size

@@ -10,7 +10,7 @@ namespace app {
 
 namespace {
 
-constexpr auto kFrame = std::chrono::nanoseconds(1'000'000'000 / 24);
+constexpr auto frame_period = std::chrono::nanoseconds(1'000'000'000 / 24);
 
 [[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
@@ -29,7 +29,7 @@ WindowFrontEnd::WindowFrontEnd(platform::Stage& stage, WindowHooks hooks, Window
     if (!renderer_) fail("cannot create a renderer");
     // Logical size: the canvas scales to the window with letterboxing, and mouse
     // coordinates arrive in canvas units.
-    SDL_RenderSetLogicalSize(renderer_.get(), kCanvasWidth, kCanvasHeight);
+    SDL_RenderSetLogicalSize(renderer_.get(), canvas_width, canvas_height);
     painter_ = std::make_unique<TreePainter>(renderer_.get(), options_.font_path);
 }
 
@@ -64,7 +64,7 @@ void WindowFrontEnd::handle(const SDL_Event& event) {
 
 void WindowFrontEnd::run() {
     using clock = std::chrono::steady_clock;
-    auto next = clock::now() + kFrame;
+    auto next = clock::now() + frame_period;
     long frame = 0;
     while (running_ && (options_.max_frames < 0 || frame < options_.max_frames)) {
         SDL_Event event;
@@ -77,9 +77,9 @@ void WindowFrontEnd::run() {
             if (hooks_.ticked) hooks_.ticked();
             if (hooks_.between_events) hooks_.between_events();
             ++frame;
-            next += kFrame;
+            next += frame_period;
             // A slow frame is not made up by a burst of ticks.
-            if (now - next > kFrame) next = now + kFrame;
+            if (now - next > frame_period) next = now + frame_period;
             painter_->paint(stage_);
             if (hooks_.paint_overlay) hooks_.paint_overlay(*painter_);
             SDL_RenderPresent(renderer_.get());
@@ -92,7 +92,7 @@ void WindowFrontEnd::run() {
 
 void save_screenshot(const platform::Stage& stage, const std::string& file,
                      const std::function<void(TreePainter&)>& paint_overlay, const std::string& font_path) {
-    SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_RGBA32));
+    SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, canvas_width, canvas_height, 32, SDL_PIXELFORMAT_RGBA32));
     if (!surface) fail("cannot make a surface");
     RendererHandle renderer(SDL_CreateSoftwareRenderer(surface.get()));
     if (!renderer) fail("cannot make a software renderer");

@@ -18,8 +18,8 @@ namespace platform {
 namespace {
 
 // Package files are small descriptions; anything larger is refused unread.
-constexpr std::size_t kMaxFileBytes = 4u << 20;
-constexpr int kMaxDepth = 64;
+constexpr std::size_t max_file_bytes = 4u << 20;
+constexpr int max_depth = 64;
 
 // Reads a regular file without ever blocking on a device or a pipe.
 Result<std::string> read_file(const std::filesystem::path& file) {
@@ -36,8 +36,8 @@ Result<std::string> read_file(const std::filesystem::path& file) {
     if (::fstat(fd, &st) != 0) return Error{std::string("cannot be read (") + std::strerror(errno) + ")"};
     if (S_ISDIR(st.st_mode)) return Error{"is a directory"};
     if (!S_ISREG(st.st_mode)) return Error{"is not a regular file"};
-    if (static_cast<std::uintmax_t>(st.st_size) > kMaxFileBytes)
-        return Error{"too large (" + std::to_string(st.st_size) + " bytes, at most " + std::to_string(kMaxFileBytes) + ")"};
+    if (static_cast<std::uintmax_t>(st.st_size) > max_file_bytes)
+        return Error{"too large (" + std::to_string(st.st_size) + " bytes, at most " + std::to_string(max_file_bytes) + ")"};
     std::string text(static_cast<std::size_t>(st.st_size), '\0');
     std::size_t got = 0;
     while (got < text.size()) {
@@ -102,7 +102,7 @@ namespace {
 
 Result<CheckedPackage> check_package_text(std::string_view text, std::string_view package_path,
                                           const ClassRegistry& classes) {
-    if (nesting_depth(text) > kMaxDepth) return Error{"nested deeper than " + std::to_string(kMaxDepth) + " levels"};
+    if (nesting_depth(text) > max_depth) return Error{"nested deeper than " + std::to_string(max_depth) + " levels"};
     nlohmann::json doc;
     try {
         doc = nlohmann::json::parse(text);

@@ -120,7 +120,7 @@ void set_ad_id(S& o, std::string_view option, std::string_view value) {
     o.ad_id = AdvertisingId{std::string(value.substr(0, colon)), flag == "true"};
 }
 
-constexpr SimulatorOption kOptions[] = {
+constexpr SimulatorOption option_rows[] = {
     {"ads", "VALUE",
      "on | off (no advertising or consent service) | unsupported (supported flag false) | "
      "no-admob (the AdMob network is not supported)",
@@ -151,15 +151,15 @@ constexpr SimulatorOption kOptions[] = {
 
 }  // namespace
 
-std::span<const SimulatorOption> simulator_options() { return kOptions; }
+std::span<const SimulatorOption> simulator_options() { return option_rows; }
 
 SimulatorOptions::SimulatorOptions() {
-    for (const SimulatorOption& option : kOptions)
+    for (const SimulatorOption& option : option_rows)
         if (!option.default_value.empty()) option.set(*this, option.name, option.default_value);
 }
 
 void set_simulator_option(SimulatorOptions& options, std::string_view option, std::string_view value) {
-    for (const SimulatorOption& o : kOptions)
+    for (const SimulatorOption& o : option_rows)
         if (o.name == option) return o.set(options, option, value);
     throw std::invalid_argument("unknown simulator option --" + std::string(option));
 }

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr const char* kNoFont = "/nonexistent/no-such-font.ttf";
+constexpr const char* no_font = "/nonexistent/no-such-font.ttf";
 
 // The offscreen video driver without EGL, whose libraries keep allocations to the end of
 // the process: the leak check stays on for what SDL itself holds.
@@ -28,7 +28,7 @@ struct SdlHandles : ::testing::Test {
 TEST_F(SdlHandles, AWindowWithoutItsFontClosesEverythingItOpened) {
     platform::Stage stage;
     app::WindowOptions options;
-    options.font_path = kNoFont;
+    options.font_path = no_font;
     ASSERT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
     EXPECT_THROW(app::WindowFrontEnd(stage, {}, options), std::runtime_error);
     EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
@@ -45,9 +45,9 @@ TEST_F(SdlHandles, AWindowWithoutItsFontClosesEverythingItOpened) {
 TEST_F(SdlHandles, AScreenshotWithoutItsFontFreesItsSurfaceAndRenderer) {
     platform::Stage stage;
     try {
-        app::save_screenshot(stage, "/nonexistent/shot.png", nullptr, kNoFont);
+        app::save_screenshot(stage, "/nonexistent/shot.png", nullptr, no_font);
         ADD_FAILURE() << "drawn without a font";
     } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find(kNoFont), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find(no_font), std::string::npos) << e.what();
     }
 }

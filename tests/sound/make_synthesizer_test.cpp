@@ -62,7 +62,7 @@ TEST(MakeSynthesizer, TheFallbackPlaysInTune) {
 
 TEST(MakeSynthesizer, TheSoundFontGivesFluidSynthAndNoLine) {
     std::ostringstream diagnostics;
-    auto synth = app::make_synthesizer(app::kDefaultSoundfont, diagnostics);
+    auto synth = app::make_synthesizer(platform::default_soundfont, diagnostics);
     auto* soundfont = dynamic_cast<app::SoundfontSynthesizer*>(synth.get());
     ASSERT_NE(soundfont, nullptr) << diagnostics.str() << " (scripts/deps --test installs fluid-soundfont-gm)";
     EXPECT_TRUE(soundfont->wait_until_ready()) << soundfont->failure();

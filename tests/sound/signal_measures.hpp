@@ -9,9 +9,9 @@
 
 namespace sound_test {
 
-constexpr int kRate = 44100;
+constexpr int samples_per_second = 44100;
 
-inline std::size_t at_seconds(double seconds) { return static_cast<std::size_t>(seconds * kRate); }
+inline std::size_t at_seconds(double seconds) { return static_cast<std::size_t>(seconds * samples_per_second); }
 
 // The left channel of interleaved stereo, frames [from, to).
 inline std::vector<float> left(const std::vector<float>& stereo, std::size_t from, std::size_t to) {
@@ -24,7 +24,7 @@ inline std::vector<float> left(const std::vector<float>& stereo, std::size_t fro
 // A gives about A*A/16.
 inline double power_at(const std::vector<float>& signal, double hz) {
     const double n = static_cast<double>(signal.size());
-    const double w = 2 * M_PI * hz / kRate, coeff = 2 * std::cos(w);
+    const double w = 2 * M_PI * hz / samples_per_second, coeff = 2 * std::cos(w);
     double s1 = 0, s2 = 0;
     for (std::size_t i = 0; i < signal.size(); ++i) {
         const double hann = 0.5 - 0.5 * std::cos(2 * M_PI * static_cast<double>(i) / (n - 1));

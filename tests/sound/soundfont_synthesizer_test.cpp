@@ -76,7 +76,7 @@ TEST(SoundfontSynthesizer, BassAndDrumsSound) {
 
 // A note scheduled while the SoundFont is still loading is heard once it has loaded.
 TEST(SoundfontSynthesizer, NoteScheduledWhileLoadingIsHeard) {
-    app::SoundfontSynthesizer synth(app::kDefaultSoundfont);
+    app::SoundfontSynthesizer synth(platform::default_soundfont);
     synth.schedule({Instrument::piano, 64, 120, 1.0, 0, nullptr});
     std::vector<float> early(2 * 256);
     synth.render(early.data(), 256);  // silent while loading; the note waits
@@ -133,6 +133,6 @@ TEST(SoundfontSynthesizer, UnusableFilesAreNamedWithTheirReason) {
         {scratch("short.sf2"), "cut short (smaller than its header says)"},
     };
     for (const auto& c : cases) EXPECT_EQ(app::SoundfontSynthesizer::unusable(c.file), c.reason) << c.file;
-    EXPECT_EQ(app::SoundfontSynthesizer::unusable(app::kDefaultSoundfont), std::nullopt)
+    EXPECT_EQ(app::SoundfontSynthesizer::unusable(platform::default_soundfont), std::nullopt)
         << "install fluid-soundfont-gm (scripts/deps --test)";
 }

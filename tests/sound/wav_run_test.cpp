@@ -49,7 +49,7 @@ void expect_key_sounds(const std::vector<float>& signal, int key) {
 // with the second and third partials above it.
 TEST(WavRun, ADrillsFirstNoteIsAPianosE4) {
     const auto sound = run_with_wav("drill_first_note");
-    ASSERT_EQ(sound.sample_rate, kRate);
+    ASSERT_EQ(sound.sample_rate, samples_per_second);
     ASSERT_EQ(sound.channels, 2);
     const auto all = left(sound.samples, 0, sound.samples.size() / 2);
     std::size_t onset = 0;

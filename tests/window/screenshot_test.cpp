@@ -18,7 +18,7 @@
 
 namespace {
 
-const std::filesystem::path kSource = PIANO_SOURCE_DIR;
+const std::filesystem::path source_dir = PIANO_SOURCE_DIR;
 
 struct Difference {
     double mean = 0;             // mean absolute difference per channel, 0..255
@@ -60,7 +60,7 @@ std::string render(const std::string& screen, const std::string& tag) {
     EXPECT_TRUE(services.start());
     std::ostringstream out, err;
     app::HeadlessDriver driver(services, out, err);
-    std::ifstream script(kSource / "tests/window/screens" / (screen + ".script"));
+    std::ifstream script(source_dir / "tests/window/screens" / (screen + ".script"));
     const auto file = (std::filesystem::temp_directory_path() / ("screen_" + tag + "_" + screen + ".png")).string();
     EXPECT_EQ(app::render_screenshot(services, driver, script, file, 2), 0) << err.str();
     return file;
@@ -73,7 +73,7 @@ class Screen : public ::testing::TestWithParam<const char*> {};
 TEST_P(Screen, MatchesItsReferenceImage) {
     const std::string screen = GetParam();
     const auto file = render(screen, "reference");
-    const auto d = compare(file, (kSource / "docs/screenshots" / (screen + ".png")).string());
+    const auto d = compare(file, (source_dir / "docs/screenshots" / (screen + ".png")).string());
     EXPECT_LT(d.mean, 1.5) << screen;
     EXPECT_LT(d.share_changed, 0.002) << screen;
     std::filesystem::remove(file);
@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Readme, Screen, ::testing::Values("picker", "lessons_pa
 
 TEST(ScreenComparison, SeesAScreenThatIsNotTheReference) {
     const auto file = render("picker", "other");
-    const auto d = compare(file, (kSource / "docs/screenshots/lessons_page.png").string());
+    const auto d = compare(file, (source_dir / "docs/screenshots/lessons_page.png").string());
     EXPECT_GT(d.share_changed, 0.002);
     std::filesystem::remove(file);
 }

@@ -37,7 +37,7 @@ TEST(TreePainter, DrawsBoxesInTheirParentsCoordinatesAndHidesInvisibleObjects) {
     app::save_screenshot(stage, file, nullptr);
     SDL_Surface* shot = IMG_Load(file.c_str());
     ASSERT_NE(shot, nullptr);
-    EXPECT_EQ(shot->w, app::kCanvasWidth);
+    EXPECT_EQ(shot->w, app::canvas_width);
     EXPECT_EQ(pixel(shot, 10, 10), app::palette::background);
     EXPECT_EQ(pixel(shot, 105, 105), 0xE5533DFFu);
     EXPECT_EQ(pixel(shot, 152, 188), app::palette::button);
