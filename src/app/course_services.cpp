@@ -85,8 +85,9 @@ std::filesystem::path find_packages_dir(const std::optional<std::filesystem::pat
     std::error_code ec;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (!ec) {
-        auto beside = exe.parent_path() / "packages";
-        if (std::filesystem::is_directory(beside, ec)) return beside;
+        // Beside the program (a build), then where an installation puts them.
+        for (const auto& dir : {exe.parent_path() / "packages", exe.parent_path() / PIANO_INSTALLED_PACKAGES_DIR})
+            if (std::filesystem::is_directory(dir, ec)) return dir.lexically_normal();
     }
     return PIANO_SOURCE_PACKAGES_DIR;
 }

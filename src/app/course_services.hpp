@@ -76,8 +76,9 @@ private:
     std::shared_ptr<platform::Clip> launcher_;
 };
 
-// The packages dir: the one given, else packages/ next to the program, else the source
-// tree's packages dir.
+// The packages dir: the one given, else packages/ next to the program, else where an
+// installation puts them (../share/piano-course/packages from the program), else the
+// source tree's packages dir.
 std::filesystem::path find_packages_dir(const std::optional<std::filesystem::path>& given);
 
 // The settings: from the file given, else from the default file when it exists, else the

@@ -1,13 +1,20 @@
 # The window front-end (SDL2, SDL2_ttf, SDL2_image for screenshots).
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image)
+# The icon drawn into the window, from the desktop entry's own.
+file(READ ${PROJECT_SOURCE_DIR}/data/piano-course.svg PIANO_ICON_SVG)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/window_icon_svg.hpp.in ${CMAKE_CURRENT_BINARY_DIR}/window_icon_svg.hpp @ONLY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/piano-course.svg)
+
 piano_add_library(window
+  ${CMAKE_CURRENT_LIST_DIR}/window_icon.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tree_painter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_front_end.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl_mixer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/service_overlay.cpp
   LINKS course platform synthesizer PkgConfig::SDL2
 )
+target_include_directories(window PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
 
 # The course in a window: the window front-end on the course's services.
 piano_add_library(window_app ${CMAKE_CURRENT_LIST_DIR}/window_main.cpp LINKS window front_end)

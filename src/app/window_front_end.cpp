@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "app/window_icon.hpp"
+
 namespace app {
 
 namespace {
@@ -24,6 +26,7 @@ WindowFrontEnd::WindowFrontEnd(platform::Stage& stage, WindowHooks hooks, Window
     window_.reset(SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    options_.width, options_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) fail("cannot open a window");
+    set_course_icon(window_.get());
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
     if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!renderer_) fail("cannot create a renderer");
