@@ -25,7 +25,8 @@ const char* footer_after_commands = R"(
   with '/' is the exact chain from the stage down (/launcher/loader/root is the main root).
 
 Files
-  Packages: --packages DIR, else packages/ next to the program, else the source tree's.
+  Packages: --packages DIR, else packages/ next to the program, else
+  ../share/piano-course/packages from the program (an installation), else the source tree's.
   Settings: --settings FILE, else $XDG_CONFIG_HOME/piano-course/settings.toml (or
   ~/.config/piano-course/settings.toml) when it exists, else built-in defaults. A file
   that is not TOML, or has an unknown key or a value of the wrong type, is refused and
