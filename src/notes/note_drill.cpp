@@ -5,10 +5,13 @@
 
 #include "course/palette.hpp"
 #include "course/score_readout.hpp"
+#include "notes/drill_keyboard.hpp"
 #include "notes/drill_look.hpp"
 #include "notes/error_clip.hpp"
+#include "notes/key_surface.hpp"
 #include "notes/keyboard_clip.hpp"
 #include "notes/note_names.hpp"
+#include "notes/pressable_key.hpp"
 #include "platform/debug_trace.hpp"
 #include "platform/picture.hpp"
 #include "platform/sound_mixer.hpp"
@@ -88,13 +91,15 @@ void NoteDrill::lay_out() {
                       {look::staff_left, look::staff_line_y(line) - 1, look::staff_width, 2}, "", course::palette::text));
 
     if (con) {
-        place({"teclado", 2, L, look::keyboard_area, [] { return look::keyboard_picture(); }});
+        place({"teclas", 2, L, look::keyboard_area,
+               [context] { return std::make_shared<DrillKeyboard>(context->mixer); }});
     } else if (parameters_.error_control == ErrorControl::error_clip) {
         const ErrorClipClass* of_class = &error_clip_class(L);
         place({"btn_error_ej_esp_1", 1, L, look::keyboard_area,
                [of_class, context] { return std::make_shared<ErrorClip>(*of_class, *context); }});
     } else {
-        place_clip<KeyboardClip>("btn_error_ej_esp_1", 1, L, look::keyboard_area);
+        place({"btn_error_ej_esp_1", 1, L, look::keyboard_area,
+               [context] { return std::make_shared<KeyboardClip>(*context); }});
     }
 
     for (const NoteFrame& nf : note_frames(parameters_.layout)) lay_out_note_frame(nf);
@@ -109,10 +114,13 @@ void NoteDrill::lay_out() {
     place(picture("instrucciones_3", 1, 1, {140, 260, 1000, 50}, "Con 100 puntos ganas."));
     place_button("btn_play_ej_esp_1", 1, 1, {540, 370, 200, 60}, "Empezar");
     if (con) {
-        // Drawn as a badge of the start screen; no script arms it.
-        place({"btn_play", 1, 1, {540, 450, 200, 40}, [] {
-                   auto badge = std::make_shared<platform::Button>("btn_play", "♪ con sonido");
-                   badge->look.fill = course::palette::background;
+        // No script arms it: it shows the drill's kind as a line of the start screen, a
+        // button with no area of its own (so no face) around a label.
+        place({"btn_play", 1, 1, {640, 470, 0, 0}, [] {
+                   auto badge = std::make_shared<platform::Button>("btn_play");
+                   auto label = std::make_shared<platform::Picture>("con_sonido", "♪ con sonido");
+                   label->box = {-100, -20, 200, 40};
+                   badge->add_child(label);
                    return badge;
                }});
     }
@@ -145,10 +153,16 @@ void NoteDrill::lay_out_note_frame(const NoteFrame& nf) {
                   std::string(name.spanish) + " (" + std::string(name.letters) + ")"));
     place({nf.clip_name, f, f, {head.x, head.y, 0, 0},
            [clip_class, context, note] { return std::make_shared<NoteClip>(*clip_class, *context, note); }});
-    place({nf.button_name, f, f, look::key_box_in_drill(nf.note), [note] {
-               auto key = std::make_shared<platform::Button>("");
-               key->look.fill = look::key_face(note);
-               return key;
+    // The note button takes the shape of its key over the keyboard and draws nothing, so the
+    // key and its light show through; a press on it lights the key green.
+    const KeySurface surface = surface_of(look::keyboard_in_drill(), note_key(note));
+    place({nf.button_name, f, f, point_of(surface), [this, surface, note] {
+               auto button = std::make_shared<platform::Button>("");
+               auto key = std::make_shared<PressableKey>("tecla", foot_from_point(surface), neck_from_foot(surface),
+                                                         [this, note] { light_right_key(note); });
+               button->add_child(key);
+               key->start();
+               return button;
            }});
 }
 
@@ -207,6 +221,10 @@ void NoteDrill::close_clicked() {
             if (auto* section_root = dynamic_cast<platform::Clip*>(launcher->parent())) section_root->go_to_and_stop(16);
     if (auto* launcher = dynamic_cast<platform::Clip*>(parent())) launcher->go_to_and_stop(1);
     go_to_and_stop(parameters_.removal_frame);
+}
+
+void NoteDrill::light_right_key(int note) {
+    if (auto* keyboard = DrillKeyboard::in(*this)) keyboard->light(note_key(note), course::palette::success);
 }
 
 void NoteDrill::show_score() {
