@@ -33,6 +33,7 @@ struct Shown {
     const char* drill;
     int frame;
 };
+void PrintTo(const Shown& s, std::ostream* os) { *os << s.drill << " at frame " << s.frame; }
 
 class KeyboardOfADrill : public NoteDrills, public ::testing::WithParamInterface<Shown> {};
 

@@ -16,6 +16,7 @@ struct Keyboard {
     int lowest, highest;
     platform::Box area;
 };
+void PrintTo(const Keyboard& k, std::ostream* os) { *os << k.what; }
 
 class KeySurfaces : public ::testing::TestWithParam<Keyboard> {};
 
