@@ -6,7 +6,7 @@
 
 namespace notes {
 
-KeyboardClip::KeyboardClip(platform::Context& context) : Clip("teclado", frames) {
+KeyboardClip::KeyboardClip(platform::Context& context) : Clip("KeyboardClip", frames) {
     platform::SoundMixer* mixer = &context.mixer;
     place({"btn_teclas", 1, frames, {0, 0, look::keyboard_area.w, look::keyboard_area.h},
            [mixer] { return button_holding_keyboard("btn_teclas", *mixer); }});

@@ -63,11 +63,14 @@ NoteDrill::NoteDrill(platform::Context& context, const DrillParameters& paramete
 // - the con drills 2, 3, 6 and 7 hold the auto-advance note clips of their layout, so
 //   they move on by themselves 36 frames after each presentation; the other drills hold
 //   the basic ones and wait for the answer;
-// - in the sin drills the error control `btn_error_ej_esp_1` lies over the keyboard, so
-//   every wrong key reaches it. In drills 1 and 2 it is a `CLIPERROR_392` and in drills 4
-//   to 7 a `CLIPERROR_625`: a wrong key costs the point and moves on to a drawn note. No
-//   error clip draws over the 50 frames of drill 3, so there it is the plain keyboard
-//   clip: a wrong key costs the point and the note stays;
+// - in the sin drills the error control `btn_error_ej_esp_1` holds the keyboard, so every
+//   wrong key reaches it. In drills 1 and 2 it is a `CLIPERROR_392` and in drills 4 to 7 a
+//   `CLIPERROR_625`: a wrong key costs the point and moves on to a drawn note. No error
+//   clip draws over the 50 frames of drill 3, so there it is the plain keyboard clip: a
+//   wrong key costs the point and the note stays. Both say «Tecla equivocada»;
+// - in the con drills the keyboard lies on the drill itself: a wrong key costs nothing;
+// - in every drill a pressed key lights, green for the note shown and red for any other,
+//   and a wrong key sounds its own pitch, as a keyboard does;
 // - no note clip is on the win screen, so the clip that the winning answer starts can
 //   never draw the drill back to a note.
 void NoteDrill::lay_out() {
