@@ -1,20 +1,17 @@
 #pragma once
-// What a note drill looks like: the palette, the treble staff with the note on it, and
-// the keyboard of twelve keys, E4 to D#5. All boxes are in the drill's own coordinates
+// What a note drill looks like: the palette, the treble staff with the note on it, and the
+// keyboard, E4 to E5, drawn as a real one. All boxes are in the drill's own coordinates
 // (0,0)-(1280,660) unless a comment says otherwise.
 //
-// The keyboard has its black keys in a row of their own above the white ones, so that
-// no key covers another: the note button of the note shown is laid exactly over its
-// key and looks the same, and a click anywhere else on the keyboard reaches whatever
-// the keyboard is part of (the error control in the drills that count errors).
+// The keyboard is the lessons' drawing (course::draw_keyboard). Over it every key takes a
+// press in its own shape (notes/key_surface.hpp): the note button of the note shown lies over
+// its key, and a press anywhere else on the keyboard reaches whatever the keyboard is part of
+// (the error control in the drills that count errors).
 
-#include <cstdint>
-#include <memory>
-
+#include "course/keyboard_drawing.hpp"
 #include "platform/display_object.hpp"
 
 namespace notes::look {
-
 
 // The drill inside its drill launcher, below the page's top bar.
 inline constexpr platform::Box drill_box{0, 60, 1280, 660};
@@ -22,18 +19,22 @@ inline constexpr platform::Box drill_box{0, 60, 1280, 660};
 // section page sits, so the drill never hides what closes it.
 inline constexpr platform::Box close_box{1060, -50, 200, 40};
 
-inline constexpr platform::Box keyboard_area{205, 300, 870, 310};
+// The drills' twelve notes, E4 to D#5, and the E above, so that the keyboard ends on a white
+// key as a keyboard does.
+inline constexpr int lowest_key = 64;
+inline constexpr int highest_key = 76;
+inline constexpr platform::Box keyboard_area{240, 336, 800, 290};
+// The keyboard laid over keyboard_area, for what lies on the drill itself.
+course::KeyboardLayout keyboard_in_drill();
+// The same keyboard from (0, 0), for what lies inside a control placed at keyboard_area.
+course::KeyboardLayout keyboard_in_area();
 
-// A key's box inside the keyboard area.
-platform::Box key_box(int note);
-// The same key in the drill's coordinates: where the note's button goes.
-platform::Box key_box_in_drill(int note);
-std::uint32_t key_face(int note);
-
-// The keyboard drawn as pictures (backdrop and twelve keys), to be placed at keyboard_area
-// or added inside a control that covers it.
-void draw_keys(platform::DisplayObject& into);
-std::shared_ptr<platform::DisplayObject> keyboard_picture();
+// A pressed key lights for half a second: green for the note shown, red for any other.
+inline constexpr int key_light_frames = 12;
+// «Tecla equivocada», in the keyboard area's coordinates: beside the note's name, above the
+// keyboard. It stays 30 frames (a second and a quarter) after each wrong key.
+inline constexpr platform::Box error_notice_box{550, -90, 250, 44};
+inline constexpr int error_notice_frames = 30;
 
 // The staff: five lines, the note head of a note and its sharp sign.
 // One staff step (line to space) is staff_step_height; the bottom line is E4.

@@ -2,27 +2,21 @@
 
 #include <string>
 
-#include "course/palette.hpp"
+#include "notes/drill_keyboard.hpp"
 #include "notes/drill_look.hpp"
 #include "notes/next_note_draw.hpp"
-#include "platform/button.hpp"
-#include "platform/picture.hpp"
 
 namespace notes {
 
 ErrorClip::ErrorClip(const ErrorClipClass& of_class, platform::Context& context)
     : Clip(std::string(of_class.name), error_frames), context_(context), class_(of_class) {
     look.fill = 0;
-    place({"btn_play", 1, error_frames, {0, 0, look::keyboard_area.w, look::keyboard_area.h}, [] {
-               auto button = std::make_shared<platform::Button>("btn_play");
-               button->look.fill = course::palette::panel;
-               look::draw_keys(*button);
-               return button;
-           }});
-    // From the wrong key to the draw of the next note, a red notice beside the note's name
-    // (above the keyboard) says the key was wrong.
-    place({"aviso_error", 5, 9, {635, -50, 200, 40},
-           [] { return std::make_shared<platform::Picture>("aviso_error", "Tecla equivocada", course::palette::error); }});
+    platform::SoundMixer* mixer = &context.mixer;
+    place({"btn_play", 1, error_frames, {0, 0, look::keyboard_area.w, look::keyboard_area.h},
+           [mixer] { return button_holding_keyboard("btn_play", *mixer); }});
+    // From the wrong key on, past the draw of the next note, a red notice beside the note's
+    // name (above the keyboard) says the key was wrong.
+    place({"aviso_error", 5, error_frames, look::error_notice_box, [] { return error_notice(); }});
     script(1, [this] { frame_1(); });
     script(10, [this] { frame_10(); });
 }

@@ -1,12 +1,13 @@
 #pragma once
 // Error clips: in the drills that count errors, the error control is one of these. Its
-// button `btn_play` is the keyboard of the drill as drawn behind the note shown, so a click
-// on any key but the right one reaches it: the drill takes the point, and five frames
-// later the error clip sends the drill on to a drawn note.
+// button `btn_play` holds the drill's keyboard, under the note button of the note shown, so
+// a press on any key but the right one reaches it: the drill takes the point, the error clip
+// says «Tecla equivocada» and five frames later sends the drill on to a drawn note.
 
 #include <array>
 #include <string_view>
 
+#include "notes/drill_look.hpp"
 #include "platform/clip.hpp"
 #include "platform/context.hpp"
 
@@ -26,7 +27,8 @@ class ErrorClip : public platform::Clip {
 public:
     ErrorClip(const ErrorClipClass& of_class, platform::Context& context);
 
-    static constexpr int error_frames = 15;
+    // The notice stays from frame 5, where a wrong key starts the clip, to the last frame.
+    static constexpr int error_frames = 4 + look::error_notice_frames;
 
 private:
     void frame_1();

@@ -1,38 +1,47 @@
 #include "notes/key_strip.hpp"
 
-#include <cmath>
+#include <memory>
 #include <string>
 
+#include "course/keyboard_drawing.hpp"
 #include "course/note_sounds.hpp"
 #include "course/palette.hpp"
+#include "notes/key_surface.hpp"
 #include "platform/picture.hpp"
 
 namespace notes {
 
 namespace {
 
-constexpr double natural_width = 80;
-constexpr double sharp_width = 56;
-constexpr double sharp_height = 70;
-constexpr double natural_top = 75;
-constexpr double natural_height = 90;
+constexpr double white_width = 80;
+constexpr double keyboard_height = 165;
 constexpr double name_top = 170;
 constexpr double name_height = 40;
+constexpr int white_name_size = 22;
+constexpr int black_name_size = 16;
+constexpr double black_name_height = 36;
 
+int whites_of(int keys) { return keys == 13 ? 8 : 7; }
 
-// Position of each semitone on the keyboard: naturals count 0..6 along the bottom row;
-// a sharp sits over the gap after the natural below it.
-constexpr std::array<int, 12> natural_index = {0, 0, 1, 1, 2, 3, 3, 4, 4, 5, 5, 6};
-constexpr std::array<bool, 12> is_sharp = {false, true, false, true, false, false,
-                                         true,  false, true, false, true, false};
-
-platform::Box key_box(int key) {
-    const int semitone = key % 12;
-    const double octave_x = (key / 12) * 7 * natural_width;
-    const double natural_x = octave_x + natural_index[semitone] * natural_width;
-    if (is_sharp[semitone])
-        return {natural_x + natural_width - sharp_width / 2, 0, sharp_width, sharp_height};
-    return {natural_x + 2, natural_top, natural_width - 4, natural_height};
+// A key of the strip: a button in the shape of its key over the drawn keyboard, with no face
+// of its own, and the key's name on its foot (at the foot of a black key, in white).
+platform::ObjectPtr key_button(const KeySurface& surface, bool black, const std::string& name) {
+    auto key = std::make_shared<platform::Button>("");
+    auto foot = std::make_shared<platform::Picture>("cara");
+    foot->box = foot_from_point(surface);
+    key->add_child(foot);
+    if (surface.neck.w > 0) {
+        auto neck = std::make_shared<platform::Picture>("cuello");
+        neck->box = neck_from_foot(surface);
+        foot->add_child(neck);
+    }
+    auto label = std::make_shared<platform::Picture>("nombre", name);
+    label->box = black ? platform::Box{0, foot->box.h - black_name_height, foot->box.w, black_name_height}
+                       : platform::Box{0, 0, foot->box.w, foot->box.h};
+    label->look.text_size = black ? black_name_size : white_name_size;
+    label->look.ink = black ? course::palette::text : course::palette::black_key;
+    foot->add_child(label);
+    return key;
 }
 
 }  // namespace
@@ -54,9 +63,13 @@ int KeyStrip::key_count_of(std::string_view strip_class) noexcept {
 }
 
 platform::Box KeyStrip::size_of(std::string_view strip_class) noexcept {
+    return {0, 0, whites_of(key_count_of(strip_class)) * white_width, name_top + name_height};
+}
+
+course::KeyboardLayout KeyStrip::keyboard_of(std::string_view strip_class, int octave) {
     const int keys = key_count_of(strip_class);
-    const int naturals = keys == 13 ? 8 : 7;
-    return {0, 0, naturals * natural_width, name_top + name_height};
+    const int lowest = 12 * (octave + 1);
+    return course::KeyboardLayout(lowest, lowest + keys - 1, {0, 0, whites_of(keys) * white_width, keyboard_height});
 }
 
 KeyStrip::KeyStrip(std::string_view strip_class, const NoteNames& names, int octave, platform::SoundMixer& mixer,
@@ -67,16 +80,22 @@ KeyStrip::KeyStrip(std::string_view strip_class, const NoteNames& names, int oct
     box.w = size.w;
     box.h = size.h;
 
-    // Placed children: every key on the whole timeline; each key block's name under the
-    // keyboard on its two frames, and its tone on its first frame.
+    // Placed children: the keyboard drawn as the lessons draw it and every key over it on the
+    // whole timeline; each key block's name under the keyboard on its two frames, and its
+    // tone on its first frame.
+    const course::KeyboardLayout keyboard = keyboard_of(strip_class, octave);
+    place({"piano", 1, total_frames(), {}, [keyboard] {
+               auto drawing = std::make_shared<platform::Picture>("piano");
+               course::draw_keyboard(*drawing, keyboard);
+               return drawing;
+           }});
     for (int k = 0; k < keys_; ++k) {
-        const bool sharp = is_sharp[k % 12];
+        const int key = keyboard.lowest() + k;
+        const KeySurface surface = surface_of(keyboard, key);
+        const bool black = course::KeyboardLayout::is_black(key);
         const std::string label = names[k % 12];
-        place({std::string(key_names[k]), 1, total_frames(), key_box(k), [label, sharp]() -> platform::ObjectPtr {
-                   auto key = std::make_shared<platform::Button>("", label);
-                   key->look.fill = sharp ? course::palette::panel : course::palette::button;
-                   return key;
-               }});
+        place({std::string(key_names[k]), 1, total_frames(), point_of(surface),
+               [surface, black, label] { return key_button(surface, black, label); }});
     }
     for (int k = 0; k < keys_; ++k) {
         const std::string label = names[k % 12];

@@ -1,6 +1,8 @@
 #pragma once
-// Key strips: keyboard clips of a note-name chart. Each key owns a block of two frames,
-// 4 + 5k and 5 + 5k: a click plays the strip from the first, and the second stops it.
+// Key strips: keyboard clips of a note-name chart. The keyboard is drawn as the lessons draw
+// theirs, and each key is a button in the shape of its key over it, with its name on its
+// foot. Each key owns a block of two frames, 4 + 5k and 5 + 5k: a click plays the strip from
+// the first, and the second stops it.
 // The block shows the key's note name under the keyboard, and its first frame sounds
 // the key's pitch (the tone is content of that frame, as a picture is).
 //
@@ -11,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "course/keyboard_drawing.hpp"
 #include "notes/chart_description.hpp"
 #include "platform/clip.hpp"
 #include "platform/sound_mixer.hpp"
@@ -45,6 +48,9 @@ public:
     static int key_count_of(std::string_view strip_class) noexcept;
     // Width and height a strip of that class takes on its page.
     static platform::Box size_of(std::string_view strip_class) noexcept;
+    // The keyboard a strip of that class draws at its top, from C of `octave`: key 0 of the
+    // strip is the layout's lowest key.
+    static course::KeyboardLayout keyboard_of(std::string_view strip_class, int octave);
     static int plays_from(int key) noexcept { return 4 + 5 * key; }
     static int stops_at(int key) noexcept { return 5 + 5 * key; }
 

@@ -5,10 +5,13 @@
 
 #include "course/palette.hpp"
 #include "course/score_readout.hpp"
+#include "notes/drill_keyboard.hpp"
 #include "notes/drill_look.hpp"
 #include "notes/error_clip.hpp"
+#include "notes/key_surface.hpp"
 #include "notes/keyboard_clip.hpp"
 #include "notes/note_names.hpp"
+#include "notes/pressable_key.hpp"
 #include "platform/debug_trace.hpp"
 #include "platform/picture.hpp"
 #include "platform/sound_mixer.hpp"
@@ -60,11 +63,14 @@ NoteDrill::NoteDrill(platform::Context& context, const DrillParameters& paramete
 // - the con drills 2, 3, 6 and 7 hold the auto-advance note clips of their layout, so
 //   they move on by themselves 36 frames after each presentation; the other drills hold
 //   the basic ones and wait for the answer;
-// - in the sin drills the error control `btn_error_ej_esp_1` lies over the keyboard, so
-//   every wrong key reaches it. In drills 1 and 2 it is a `CLIPERROR_392` and in drills 4
-//   to 7 a `CLIPERROR_625`: a wrong key costs the point and moves on to a drawn note. No
-//   error clip draws over the 50 frames of drill 3, so there it is the plain keyboard
-//   clip: a wrong key costs the point and the note stays;
+// - in the sin drills the error control `btn_error_ej_esp_1` holds the keyboard, so every
+//   wrong key reaches it. In drills 1 and 2 it is a `CLIPERROR_392` and in drills 4 to 7 a
+//   `CLIPERROR_625`: a wrong key costs the point and moves on to a drawn note. No error
+//   clip draws over the 50 frames of drill 3, so there it is the plain keyboard clip: a
+//   wrong key costs the point and the note stays. Both say «Tecla equivocada»;
+// - in the con drills the keyboard lies on the drill itself: a wrong key costs nothing;
+// - in every drill a pressed key lights, green for the note shown and red for any other,
+//   and a wrong key sounds its own pitch, as a keyboard does;
 // - no note clip is on the win screen, so the clip that the winning answer starts can
 //   never draw the drill back to a note.
 void NoteDrill::lay_out() {
@@ -88,13 +94,15 @@ void NoteDrill::lay_out() {
                       {look::staff_left, look::staff_line_y(line) - 1, look::staff_width, 2}, "", course::palette::text));
 
     if (con) {
-        place({"teclado", 2, L, look::keyboard_area, [] { return look::keyboard_picture(); }});
+        place({"teclas", 2, L, look::keyboard_area,
+               [context] { return std::make_shared<DrillKeyboard>(context->mixer); }});
     } else if (parameters_.error_control == ErrorControl::error_clip) {
         const ErrorClipClass* of_class = &error_clip_class(L);
         place({"btn_error_ej_esp_1", 1, L, look::keyboard_area,
                [of_class, context] { return std::make_shared<ErrorClip>(*of_class, *context); }});
     } else {
-        place_clip<KeyboardClip>("btn_error_ej_esp_1", 1, L, look::keyboard_area);
+        place({"btn_error_ej_esp_1", 1, L, look::keyboard_area,
+               [context] { return std::make_shared<KeyboardClip>(*context); }});
     }
 
     for (const NoteFrame& nf : note_frames(parameters_.layout)) lay_out_note_frame(nf);
@@ -109,10 +117,13 @@ void NoteDrill::lay_out() {
     place(picture("instrucciones_3", 1, 1, {140, 260, 1000, 50}, "Con 100 puntos ganas."));
     place_button("btn_play_ej_esp_1", 1, 1, {540, 370, 200, 60}, "Empezar");
     if (con) {
-        // Drawn as a badge of the start screen; no script arms it.
-        place({"btn_play", 1, 1, {540, 450, 200, 40}, [] {
-                   auto badge = std::make_shared<platform::Button>("btn_play", "♪ con sonido");
-                   badge->look.fill = course::palette::background;
+        // No script arms it: it shows the drill's kind as a line of the start screen, a
+        // button with no area of its own (so no face) around a label.
+        place({"btn_play", 1, 1, {640, 470, 0, 0}, [] {
+                   auto badge = std::make_shared<platform::Button>("btn_play");
+                   auto label = std::make_shared<platform::Picture>("con_sonido", "♪ con sonido");
+                   label->box = {-100, -20, 200, 40};
+                   badge->add_child(label);
                    return badge;
                }});
     }
@@ -145,10 +156,16 @@ void NoteDrill::lay_out_note_frame(const NoteFrame& nf) {
                   std::string(name.spanish) + " (" + std::string(name.letters) + ")"));
     place({nf.clip_name, f, f, {head.x, head.y, 0, 0},
            [clip_class, context, note] { return std::make_shared<NoteClip>(*clip_class, *context, note); }});
-    place({nf.button_name, f, f, look::key_box_in_drill(nf.note), [note] {
-               auto key = std::make_shared<platform::Button>("");
-               key->look.fill = look::key_face(note);
-               return key;
+    // The note button takes the shape of its key over the keyboard and draws nothing, so the
+    // key and its light show through; a press on it lights the key green.
+    const KeySurface surface = surface_of(look::keyboard_in_drill(), note_key(note));
+    place({nf.button_name, f, f, point_of(surface), [this, surface, note] {
+               auto button = std::make_shared<platform::Button>("");
+               auto key = std::make_shared<PressableKey>("tecla", foot_from_point(surface), neck_from_foot(surface),
+                                                         [this, note] { light_right_key(note); });
+               button->add_child(key);
+               key->start();
+               return button;
            }});
 }
 
@@ -207,6 +224,10 @@ void NoteDrill::close_clicked() {
             if (auto* section_root = dynamic_cast<platform::Clip*>(launcher->parent())) section_root->go_to_and_stop(16);
     if (auto* launcher = dynamic_cast<platform::Clip*>(parent())) launcher->go_to_and_stop(1);
     go_to_and_stop(parameters_.removal_frame);
+}
+
+void NoteDrill::light_right_key(int note) {
+    if (auto* keyboard = DrillKeyboard::in(*this)) keyboard->light(note_key(note), course::palette::success);
 }
 
 void NoteDrill::show_score() {

@@ -60,6 +60,7 @@ private:
     void error_clicked();
     void close_clicked();
 
+    void light_right_key(int note);
     void show_score();
     void trace_mouse_clicked();
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "keyboard_points.hpp"
 #include "notes/key_strip.hpp"
 #include "platform/stage.hpp"
 
@@ -42,6 +43,15 @@ struct OwnerMixer : platform::SoundMixer {
     void stop_owned_by(platform::SoundOwner) override {}
     void stop_all() override {}
 };
+
+// The first object inside `object` that carries a label.
+const platform::DisplayObject* labelled_inside(const platform::DisplayObject& object) {
+    for (const auto& child : object.children()) {
+        if (!child->look.label.empty()) return child.get();
+        if (const auto* found = labelled_inside(*child)) return found;
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -130,4 +140,40 @@ TEST(KeyStripSound, KeysSoundTheirPitchForTheirOwner) {
     for (const char* key : {"button_3", "button_14", "button_17"}) stage.click(*strip->child(key));
     EXPECT_EQ(mixer.keys, (std::vector<int>{48, 57, 60}));  // piano C3, A3, C4
     for (auto owner : mixer.owners) EXPECT_EQ(owner, &owner_tag);
+}
+
+// Every point of the drawn keyboard reaches the button of the key drawn there, black keys
+// over the white ones: a press plays the key the learner sees under the pointer.
+TEST_F(Strip, APressAnywhereOnAKeyPlaysThatKey) {
+    for (auto strip_class : {KeyStrip::one_octave, KeyStrip::one_octave_and_c}) {
+        make(strip_class, 3);
+        strip->box.x = 40;  // where a page puts it
+        strip->box.y = 260;
+        const auto keyboard = KeyStrip::keyboard_of(strip_class, 3);
+        const auto points = notes_test::points_on_keys(keyboard, 4);
+        ASSERT_GT(points.size(), 3000u);
+        for (const auto& p : points) {
+            const auto* button = strip->child(KeyStrip::key_names[static_cast<std::size_t>(p.key - keyboard.lowest())]);
+            ASSERT_EQ(stage.hit_test(40 + p.x, 260 + p.y), button) << strip_class << " at " << p.x << "," << p.y;
+        }
+        strip->remove_from_parent();
+    }
+}
+
+// Each key carries the chart's name for it on the part of the key that shows, in print the
+// learner can read: white keys on their foot below the black keys, black keys at their foot.
+TEST_F(Strip, EachKeyShowsItsNameOnItsOwnKey) {
+    make(KeyStrip::one_octave_and_c, 4);
+    const auto keyboard = KeyStrip::keyboard_of(KeyStrip::one_octave_and_c, 4);
+    for (int k = 0; k < 13; ++k) {
+        const auto* button = strip->child(KeyStrip::key_names[static_cast<std::size_t>(k)]);
+        const auto* label = labelled_inside(*button);
+        ASSERT_NE(label, nullptr) << k;
+        EXPECT_EQ(label->look.label, letter_names[static_cast<std::size_t>(k % 12)]) << k;
+        EXPECT_GE(label->look.text_size, 16) << k;
+        const auto box = label->box_on_stage();
+        const auto centre_key = notes_test::key_drawn_at(keyboard, box.x + box.w / 2, box.y + box.h / 2);
+        EXPECT_EQ(centre_key, keyboard.lowest() + k) << "the name of key " << k << " stands on its key";
+        EXPECT_LE(box.y + box.h, keyboard.area().y + keyboard.area().h) << k;
+    }
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "drill_fixture.hpp"
+#include "notes/drill_look.hpp"
 #include "notes/error_clip.hpp"
 #include "notes/note_clip.hpp"
 #include "platform/object_path.hpp"
@@ -151,7 +152,7 @@ TEST_F(NoteClips, TwoClicksOnAnErrorClipThreeFramesApartDrawOnceFiveFramesAfterT
     EXPECT_FALSE(error->playing());
 }
 
-TEST_F(NoteClips, AnErrorClipSaysTheKeyWasWrongUntilItsDraw) {
+TEST_F(NoteClips, AnErrorClipSaysTheKeyWasWrongPastItsDrawForMoreThanASecond) {
     auto error = std::make_shared<notes::ErrorClip>(notes::error_clip_classes[1], context);
     drill->add_child(error);
     error->start();
@@ -160,11 +161,16 @@ TEST_F(NoteClips, AnErrorClipSaysTheKeyWasWrongUntilItsDraw) {
     click("drill/CLIPERROR_392/btn_play");
     ASSERT_NE(error->child("aviso_error"), nullptr);
     EXPECT_EQ(error->child("aviso_error")->look.label, "Tecla equivocada");
-    ticks(4);
-    EXPECT_NE(error->child("aviso_error"), nullptr);
-    ticks(1);
+    ticks(5);
     EXPECT_EQ(drill->entered, std::vector<int>{2});
+    for (int t = 5; t < notes::look::error_notice_frames; ++t) {
+        EXPECT_NE(error->child("aviso_error"), nullptr) << t << " frames after the click";
+        ticks(1);
+    }
     EXPECT_EQ(error->child("aviso_error"), nullptr);
+    EXPECT_EQ(error->current_frame(), 1);
+    EXPECT_FALSE(error->playing());
+    EXPECT_EQ(drill->entered, std::vector<int>{2}) << "one draw";
 }
 
 }  // namespace

@@ -3,45 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "drill_fixture.hpp"
-#include "notes/drill_look.hpp"
+#include "drill_run.hpp"
 #include "notes/drill_table.hpp"
 #include "notes/next_note_draw.hpp"
 #include "notes/note_drill.hpp"
 
-namespace notes {
-// Test names and failures show the drill's class.
-inline void PrintTo(const DrillParameters& p, std::ostream* os) { *os << p.class_name; }
-}  // namespace notes
-
 namespace {
 
 using notes::DrillKind;
-
-class NoteDrills : public notes_test::DrillFixture {
-protected:
-    // A drill of the class, through its own drill launcher, on its start screen.
-    notes::NoteDrill& launch(std::string_view drill_class) {
-        for (const auto& l : notes::drill_launcher_table())
-            if (l.drill_class == drill_class) {
-                launcher_name = std::string(l.class_name);
-                if (!exists(launcher_name)) add_to_root(launcher_name);
-                click(launcher_name + "/btn_notas_jalar");
-                drill_name = std::string(drill_class);
-                return dynamic_cast<notes::NoteDrill&>(at(launcher_name + "/" + drill_name));
-            }
-        ADD_FAILURE() << drill_class;
-        throw std::logic_error("no launcher");
-    }
-    void answer(notes::NoteDrill& drill, int times = 1) {
-        for (int i = 0; i < times; ++i) {
-            const auto& frames = notes::note_frames(drill.parameters().layout);
-            const auto& nf = frames.at(static_cast<std::size_t>(drill.current_frame() - 2));
-            click(drill_name + "/" + nf.button_name);
-        }
-    }
-    std::string launcher_name, drill_name;
-};
+using notes_test::NoteDrills;
 
 class EveryDrill : public NoteDrills, public ::testing::WithParamInterface<notes::DrillParameters> {};
 
@@ -236,33 +206,6 @@ TEST_F(NoteDrills, TheOneSetConDrillsStopTheirNestedClipsAtTheStartScreen) {
         EXPECT_EQ(nested->playing(), drill.parameters().start_screen_stops != notes::StartScreenStop::all_nested) << name;
         click(drill_name + "/btn_cerrar_ej");
     }
-}
-
-// Where the learner's pointer lands: the centre of a key, in stage coordinates.
-platform::DisplayObject* hit_key(platform::Stage& stage, const notes::NoteDrill& drill, int note) {
-    const auto key = notes::look::key_box_in_drill(note);
-    return stage.hit_test(drill.box.x + key.x + key.w / 2, drill.box.y + key.y + key.h / 2);
-}
-
-TEST_F(NoteDrills, OnTheKeyboardTheNoteShownIsItsButtonAndEveryOtherKeyAnError) {
-    auto& drill = launch("mc_ej_esp_sin6");
-    EXPECT_EQ(hit_key(stage, drill, 0), &drill) << "the start screen covers the keyboard";
-    click(drill_name + "/btn_play_ej_esp_1");
-    drill.go_to_and_stop(10);  // C5
-    auto& error_key_area = at(drill_name + "/btn_error_ej_esp_1/btn_play");
-    for (int note = 0; note < 12; ++note)
-        EXPECT_EQ(hit_key(stage, drill, note), note == 8 ? &at(drill_name + "/btn_C5") : &error_key_area) << note;
-    stage.click(*hit_key(stage, drill, 3));
-    stage.click(*hit_key(stage, drill, 8));
-    EXPECT_EQ(drill.score(), 0);
-}
-
-TEST_F(NoteDrills, InAConDrillAWrongKeyReachesOnlyTheDrill) {
-    auto& drill = launch("mc_ej_esp_con1");
-    click(drill_name + "/btn_play_ej_esp_1");
-    drill.go_to_and_stop(16);  // F#4 of the second set
-    EXPECT_EQ(hit_key(stage, drill, 2), &at(drill_name + "/boton_Fs4"));
-    EXPECT_EQ(hit_key(stage, drill, 4), &drill);
 }
 
 TEST_F(NoteDrills, ClosingStopsNoSound) {

@@ -79,7 +79,10 @@ TEST_P(Screen, MatchesItsReferenceImage) {
     std::filesystem::remove(file);
 }
 
-INSTANTIATE_TEST_SUITE_P(Readme, Screen, ::testing::Values("picker", "lessons_page", "notes_page", "english_chart", "assignment", "lesson"));
+INSTANTIATE_TEST_SUITE_P(Readme, Screen,
+                         ::testing::Values("picker", "lessons_page", "notes_page", "english_chart", "assignment",
+                                           "lesson", "note_drill_start", "note_drill_wrong_key",
+                                           "note_drill_right_key", "chart_keys"));
 
 TEST(ScreenComparison, SeesAScreenThatIsNotTheReference) {
     const auto file = render("picker", "other");
