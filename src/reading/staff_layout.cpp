@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 namespace reading {
 
@@ -24,11 +25,15 @@ struct Glyph {
 constexpr Glyph treble_clef{"\U0001D11E", 64, 52, 52};  // baseline on the G line
 constexpr Glyph bass_clef{"\U0001D122", 58, 47, 48};    // baseline on the bottom line, dots around the F line
 constexpr Glyph time_digit{"4", 34, 28, 28};            // each digit two spaces tall
-constexpr Glyph quarter_rest{"\U0001D13D", 44, 36, 26};
-constexpr Glyph eighth_rest{"\U0001D13E", 44, 36, 26};
-// Both rests stand centred on the middle line: their ink lies 15.5 px above the baseline
-// on average at this size.
-constexpr double rest_centre_above_baseline = 15.5;
+constexpr Glyph quarter_rest{"\U0001D13D", 56, 45, 30};  // three spaces tall
+constexpr Glyph eighth_rest{"\U0001D13E", 56, 45, 30};
+// Both rests stand centred on the middle line: the middle of their ink lies 20 px above
+// the baseline at this size.
+constexpr double rest_centre_above_baseline = 20;
+
+// The pieces of a flag from the end of a stem going up (mirrored for a stem going down):
+// right of the stem, down from its end.
+constexpr Box flag_pieces[] = {{0, 0, 3, 8}, {2, 3, 3, 8}, {5, 7, 3, 8}, {7, 12, 2, 8}, {8, 17, 2, 7}, {7, 23, 2, 5}};
 
 constexpr double half_rest_width = 13, half_rest_height = 5.5;
 constexpr double line_thickness = 2;
@@ -219,12 +224,14 @@ void draw_stems(std::vector<NotePlace>& notes, const std::vector<Beat>& beats, s
             const Box stem = stem_box(note, end);
             add(marks, Kind::stem, "plica_" + std::to_string(k + 1), stem);
             if (!note.eighth) continue;
-            // A lone eighth's flag: a short stroke leaving the stem's end towards the head's side.
-            for (int i = 0; i < 4; ++i) {
-                const double fx = stem.x + staff::stem_width + 2.5 * i;
-                const double fy = note.stem_up ? end + 2 + 5.0 * i : end - 9 - 5.0 * i;
+            // A lone eighth's flag: a stroke that leaves the stem's end to the right, bending
+            // back towards the head, drawn as a few short pieces.
+            for (std::size_t i = 0; i < std::size(flag_pieces); ++i) {
+                const Box& piece = flag_pieces[i];
+                const double fx = stem.x + staff::stem_width + piece.x;
+                const double fy = note.stem_up ? end + piece.y : end - piece.y - piece.h;
                 add(marks, Kind::flag, "corchete_" + std::to_string(k + 1) + "_" + std::to_string(i + 1),
-                    {fx, fy, 3, 7});
+                    {fx, fy, piece.w, piece.h});
             }
         }
     }

@@ -184,9 +184,19 @@ TEST(StaffLayout, BeatsWithoutNotesRest) {
     EXPECT_EQ(count["half"], 2);
     EXPECT_EQ(count["eighth"], 1);
     EXPECT_EQ(count["whole"], 1 + 12);  // bar 3, and bars 5 to 16
-    EXPECT_EQ(marks_of(layout, Kind::flag).size(), 4u);
-    EXPECT_NE(mark(layout, "corchete_5_1"), nullptr);
+    // The lone eighth, and only it, carries a flag, on its stem's side away from the head.
+    const auto flags = marks_of(layout, Kind::flag);
+    ASSERT_FALSE(flags.empty());
+    const StaffMark* stem = mark(layout, "plica_5");
+    ASSERT_NE(stem, nullptr);
+    for (const StaffMark* flag : flags) {
+        EXPECT_EQ(flag->name.rfind("corchete_5_", 0), 0u) << flag->name;
+        EXPECT_GE(flag->box.x, stem->box.x + stem->box.w);
+        // At the stem's far end: below the head of this note on the middle line, whose stem goes down.
+        EXPECT_GT(flag->box.y, layout.notes[4].head.y + layout.notes[4].head.h);
+    }
     EXPECT_TRUE(layout.notes[4].eighth);
+    EXPECT_FALSE(layout.notes[4].stem_up);
 }
 
 // Bar lines stand between the bars, so no note's column crosses one; each line ends with

@@ -79,7 +79,8 @@ TEST_P(Screen, MatchesItsReferenceImage) {
     std::filesystem::remove(file);
 }
 
-INSTANTIATE_TEST_SUITE_P(Readme, Screen, ::testing::Values("picker", "lessons_page", "assignment", "lesson"));
+INSTANTIATE_TEST_SUITE_P(Readme, Screen, ::testing::Values("picker", "lessons_page", "assignment", "lesson", "reading_treble",
+                                                         "reading_bass", "reading_end"));
 
 TEST(ScreenComparison, SeesAScreenThatIsNotTheReference) {
     const auto file = render("picker", "other");
