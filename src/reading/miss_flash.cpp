@@ -18,7 +18,8 @@ MissFlash::MissFlash(platform::Box area) : Clip(class_id, total) {
 void MissFlash::flash() { go_to_and_play(2); }
 
 std::uint32_t MissFlash::fill_on(int frame) noexcept {
-    const std::uint32_t fading = static_cast<std::uint32_t>(frame - 2) * (brightest_alpha - faintest_alpha) / (total - 2);
+    const std::uint32_t fading =
+        static_cast<std::uint32_t>(frame - 2) * (brightest_alpha - faintest_alpha) / (total - 2);
     return (course::palette::error & 0xFFFFFF00u) | (brightest_alpha - fading);
 }
 

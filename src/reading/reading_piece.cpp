@@ -50,12 +50,14 @@ void check_arming_frames(const std::vector<int>& frames, const std::string& key)
 void check_split_beats(const std::vector<int>& frames, const std::string& key) {
     int split[beats_per_piece / beats_per_line] = {};
     for (int f : frames)
-        if ((f - first_beat_frame) % frames_per_beat != 0) ++split[(f - first_beat_frame) / frames_per_beat / beats_per_line];
+        if ((f - first_beat_frame) % frames_per_beat != 0)
+            ++split[(f - first_beat_frame) / frames_per_beat / beats_per_line];
     for (int line = 0; line < beats_per_piece / beats_per_line; ++line)
         if (split[line] > most_split_beats_per_line)
             course::refuse(key, "beats " + std::to_string(line * beats_per_line) + " to " +
                                     std::to_string(line * beats_per_line + beats_per_line - 1) + " split " +
-                                    std::to_string(split[line]) + " beats into eighths; a line of the staff holds at most " +
+                                    std::to_string(split[line]) +
+                                    " beats into eighths; a line of the staff holds at most " +
                                     std::to_string(most_split_beats_per_line));
 }
 

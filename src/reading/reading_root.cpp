@@ -30,7 +30,9 @@ platform::Box on_root(platform::Box box) {
 }
 
 // `box` in the coordinates of `frame`'s top-left corner.
-platform::Box within(platform::Box box, const platform::Box& frame) { return {box.x - frame.x, box.y - frame.y, box.w, box.h}; }
+platform::Box within(platform::Box box, const platform::Box& frame) {
+    return {box.x - frame.x, box.y - frame.y, box.w, box.h};
+}
 
 assignments::ScoredExerciseRules reading_rules(const ReadingPiece& piece) {
     assignments::ScoredExerciseRules rules;

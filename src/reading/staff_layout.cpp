@@ -1,7 +1,6 @@
 #include "reading/staff_layout.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <iterator>
 
@@ -69,7 +68,7 @@ std::vector<Beat> beats_of(const ReadingPiece& piece) {
 // Shares each line's width among its beats: a quarter column per whole beat, three
 // quarters of one per half of a split beat, never less than the smallest target.
 void place_columns(std::vector<Beat>& beats) {
-    const double width = staff::columns_left < staff::columns_right ? staff::columns_right - staff::columns_left : 0;
+    constexpr double width = staff::columns_right - staff::columns_left;
     for (int line = 0; line < staff::lines; ++line) {
         const auto first = beats.begin() + line * beats_per_line;
         const auto last = first + beats_per_line;
@@ -78,7 +77,7 @@ void place_columns(std::vector<Beat>& beats) {
         double eighth = quarter * 0.75;
         if (eighth < staff::smallest_target) {
             eighth = staff::smallest_target;
-            quarter = (width - 2 * eighth * split) / (beats_per_line - split);
+            quarter = split < beats_per_line ? (width - 2 * eighth * split) / (beats_per_line - split) : 0;
         }
         double x = staff::columns_left;
         for (auto b = first; b != last; ++b) {
@@ -98,7 +97,7 @@ void add_glyph(std::vector<StaffMark>& marks, Kind kind, std::string name, const
     marks.push_back({kind, std::move(name), glyph_box(g, centre_x, baseline), g.symbol, g.size});
 }
 
-void draw_lines_clefs_and_bars(const ReadingPiece& piece, const std::vector<Beat>& beats,
+void lay_out_lines_clefs_and_bars(const ReadingPiece& piece, const std::vector<Beat>& beats,
                                std::vector<StaffMark>& marks) {
     const double staff_h = 4 * staff::line_spacing;
     for (int line = 0; line < staff::lines; ++line) {
@@ -129,7 +128,8 @@ void draw_lines_clefs_and_bars(const ReadingPiece& piece, const std::vector<Beat
     const double digit_x = time_signature_x + time_digit.width / 2;
     for (int pass = 0; pass < 2; ++pass) {
         const std::string twice = pass ? "_2" : "";
-        add_glyph(marks, Kind::time_signature, "compas_arriba" + twice, time_digit, digit_x + pass, step_y(0, middle_step));
+        add_glyph(marks, Kind::time_signature, "compas_arriba" + twice, time_digit, digit_x + pass,
+                  step_y(0, middle_step));
         add_glyph(marks, Kind::time_signature, "compas_abajo" + twice, time_digit, digit_x + pass, step_y(0, 0));
     }
 }
@@ -137,7 +137,7 @@ void draw_lines_clefs_and_bars(const ReadingPiece& piece, const std::vector<Beat
 // Rests on the beats without notes, bar by bar: a whole rest for an empty bar, a half rest
 // for an empty first or second half of it, a quarter rest for any other empty beat, and an
 // eighth rest before an eighth written after its beat.
-void draw_rests(const std::vector<Beat>& beats, std::vector<StaffMark>& marks) {
+void lay_out_rests(const std::vector<Beat>& beats, std::vector<StaffMark>& marks) {
     int count = 0;
     auto name = [&count] { return "silencio_" + std::to_string(++count); };
     for (int bar = 0; bar < beats_per_piece / staff::beats_per_bar; ++bar) {
@@ -168,7 +168,7 @@ void draw_rests(const std::vector<Beat>& beats, std::vector<StaffMark>& marks) {
     }
 }
 
-void draw_ledger_lines(const NotePlace& note, std::size_t order, std::vector<StaffMark>& marks) {
+void lay_out_ledger_lines(const NotePlace& note, std::size_t order, std::vector<StaffMark>& marks) {
     const std::string name = "adicional_" + std::to_string(order + 1) + "_";
     const double w = staff::head_width + 2 * ledger_overhang;
     const double x = note.head.x - ledger_overhang;
@@ -196,7 +196,7 @@ double stem_end(const NotePlace& note, double from_y) {
     return note.stem_up ? std::max(top, from_y - staff::stem_length) : std::min(bottom, from_y + staff::stem_length);
 }
 
-void draw_stems(std::vector<NotePlace>& notes, const std::vector<Beat>& beats, std::vector<StaffMark>& marks) {
+void lay_out_stems(std::vector<NotePlace>& notes, const std::vector<Beat>& beats, std::vector<StaffMark>& marks) {
     for (const Beat& beat : beats) {
         if (beat.on != std::string::npos && beat.split()) {
             // An eighth pair: one direction, set by the note farther from the middle line
@@ -275,10 +275,10 @@ StaffLayout lay_out_staff(const ReadingPiece& piece) {
         }
     }
 
-    draw_lines_clefs_and_bars(piece, beats, layout.marks);
-    draw_rests(beats, layout.marks);
-    for (std::size_t k = 0; k < layout.notes.size(); ++k) draw_ledger_lines(layout.notes[k], k, layout.marks);
-    draw_stems(layout.notes, beats, layout.marks);
+    lay_out_lines_clefs_and_bars(piece, beats, layout.marks);
+    lay_out_rests(beats, layout.marks);
+    for (std::size_t k = 0; k < layout.notes.size(); ++k) lay_out_ledger_lines(layout.notes[k], k, layout.marks);
+    lay_out_stems(layout.notes, beats, layout.marks);
     return layout;
 }
 

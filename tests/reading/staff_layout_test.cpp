@@ -237,7 +237,8 @@ TEST(StaffLayout, BarLinesStandBetweenTheBars) {
 // Each line opens with the piece's clef; the first also with the time signature, 4 over 4.
 TEST(StaffLayout, EveryLineOpensWithItsClefAndTheFirstWithTheTimeSignature) {
     for (const auto& [clef, symbol] : {std::pair{Clef::treble, "\U0001D11E"}, std::pair{Clef::bass, "\U0001D122"}}) {
-        const StaffLayout layout = reading::lay_out_staff(piece_of(clef, {{on_beat(0), clef == Clef::treble ? "G4" : "G2"}}));
+        const char* note = clef == Clef::treble ? "G4" : "G2";
+        const StaffLayout layout = reading::lay_out_staff(piece_of(clef, {{on_beat(0), note}}));
         const auto clefs = marks_of(layout, Kind::clef);
         ASSERT_EQ(clefs.size(), static_cast<std::size_t>(reading::staff::lines));
         for (std::size_t line = 0; line < clefs.size(); ++line) {
@@ -281,7 +282,8 @@ TEST(StaffLayout, ColumnsStayWideEnoughUpToTheMostSplitBeatsOfALine) {
         const NotePlace& last = layout.notes.back();
         EXPECT_NEAR(last.column.x + last.column.w, reading::staff::columns_right, 1e-9) << "the line is filled";
         if (split == 0) {
-            EXPECT_NEAR(quarter, (reading::staff::columns_right - reading::staff::columns_left) / reading::beats_per_line, 1e-9);
+            const double width = reading::staff::columns_right - reading::staff::columns_left;
+            EXPECT_NEAR(quarter, width / reading::beats_per_line, 1e-9);
         } else {
             EXPECT_GE(quarter, layout.notes[0].column.w);
         }
