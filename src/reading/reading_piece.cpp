@@ -46,6 +46,21 @@ void check_arming_frames(const std::vector<int>& frames, const std::string& key)
     }
 }
 
+// Each line of the page holds sixteen beats; a beat with a target on its eighth is split.
+void check_split_beats(const std::vector<int>& frames, const std::string& key) {
+    int split[beats_per_piece / beats_per_line] = {};
+    for (int f : frames)
+        if ((f - first_beat_frame) % frames_per_beat != 0)
+            ++split[(f - first_beat_frame) / frames_per_beat / beats_per_line];
+    for (int line = 0; line < beats_per_piece / beats_per_line; ++line)
+        if (split[line] > most_split_beats_per_line)
+            course::refuse(key, "beats " + std::to_string(line * beats_per_line) + " to " +
+                                    std::to_string(line * beats_per_line + beats_per_line - 1) + " split " +
+                                    std::to_string(split[line]) +
+                                    " beats into eighths; a line of the staff holds at most " +
+                                    std::to_string(most_split_beats_per_line));
+}
+
 // The package path of a piece: "leer/piano.<n>" in the treble clef, "leer/piano.fa<n>" in the bass.
 std::string package_of(Clef clef, int number) {
     return std::string(clef == Clef::treble ? "leer/piano." : "leer/piano.fa") + std::to_string(number);
@@ -126,6 +141,7 @@ ReadingPiece parse_reading_piece(const nlohmann::json& json, std::string_view lo
     else
         piece.arming_frames = data.list("frames", 1, beats_per_piece * 2).wholes(1, last_arming_frame);
     check_arming_frames(piece.arming_frames, list_key);
+    check_split_beats(piece.arming_frames, list_key);
     if (piece.arming_frames.size() != static_cast<std::size_t>(targets))
         data.refuse("targets", std::to_string(targets) + " is not the " + std::to_string(piece.arming_frames.size()) +
                                    " targets of the arming list");

@@ -24,6 +24,10 @@ constexpr int first_beat_frame = 39;
 constexpr int frames_per_beat = 16;
 constexpr int frames_per_eighth = 8;
 constexpr int beats_per_piece = 64;
+// The page shows a piece on lines of sixteen beats (four 4/4 bars). A line has room for
+// at most ten beats split into eighths, each eighth's column still wide enough to click.
+constexpr int beats_per_line = 16;
+constexpr int most_split_beats_per_line = 10;
 constexpr int last_arming_frame = first_beat_frame + frames_per_beat * (beats_per_piece - 1) + frames_per_eighth;
 
 // The frame of whole beat b, and of the eighth that follows it.
@@ -80,7 +84,8 @@ struct ReadingPiece : platform::PackageData {
 // the path it was loaded from or whose clef and number differ, a frame off the beat grid
 // or outside the piece, frames not strictly increasing, a first target not on beat 0, a
 // count that is not the number of targets, a step other than 100 / N rounded up to the
-// next hundredth, a note that is not a natural note within the staff's ledger lines.
+// next hundredth, a note that is not a natural note within the staff's ledger lines, a
+// line of sixteen beats with more than ten of them split into eighths.
 ReadingPiece parse_reading_piece(const nlohmann::json& data, std::string_view load_path);
 
 }  // namespace reading

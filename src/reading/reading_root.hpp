@@ -9,14 +9,21 @@
 // control `CLIPPARAR_PLAY_16`, both on the whole timeline, so a paused control stays
 // paused through a return to the start screen.
 //
-// Look: four staves of sixteen beats inside the miss area, each target a note head at its
-// beat, a cursor that moves to each note as it is armed, and that note's tone as the sound
-// of its arming frame (owned by the root, so a pause leaves the timeline silent).
+// Look: the miss area is the page of music (four lines of four bars, see StaffLayout);
+// each target is its note's hit area holding the note head; a cursor moves to each note
+// as it is armed, and that note's tone is the sound of its arming frame (owned by the root,
+// so a pause leaves the timeline silent). A click on the armed miss area is marked by a
+// red flash over the page and a short low drum. From the end frame on, a line under the
+// page says that the piece has ended, with the points; it follows every later hit or miss.
 
 #include <memory>
+#include <string>
 
 #include "assignments/scored_exercise.hpp"
+#include "platform/picture.hpp"
+#include "reading/miss_flash.hpp"
 #include "reading/reading_piece.hpp"
+#include "reading/staff_layout.hpp"
 
 namespace reading {
 
@@ -30,17 +37,38 @@ public:
     static constexpr int silence_frame = 1100;
     // A short tail after frame 1100 before the timeline wraps to the start screen.
     static constexpr int total = 1110;
+    // The page of music, which is the miss area, in the root's coordinates.
+    static constexpr platform::Box staff_area{0, 60, 1280, 600};
+    // The drum a miss sounds: the low floor tom of the General MIDI kit, short.
+    static constexpr int miss_drum = 41;
 
     ReadingRoot(platform::Context& context, std::shared_ptr<const ReadingPiece> piece);
 
     const ReadingPiece& piece() const noexcept { return *piece_; }
+    const StaffLayout& layout() const noexcept { return *layout_; }
+    // A note's head and hit area in the root's coordinates.
+    platform::Box head_box(std::size_t order) const noexcept;
+    platform::Box hit_area(std::size_t order) const noexcept;
+
+    // What the line under the page says at the end: "Fin de la pieza: 100.44 puntos".
+    static std::string end_text(double score);
 
 private:
-    std::shared_ptr<const ReadingPiece> piece_;
-};
+    ReadingRoot(platform::Context& context, std::shared_ptr<const ReadingPiece> piece,
+                std::shared_ptr<const StaffLayout> layout);
 
-// The box of a target's note head in the root's coordinates, and of the cursor standing
-// at it (exposed for the look's tests).
-platform::Box note_head_box(const ReadingPiece& piece, std::size_t order);
+    static assignments::ScoredExerciseLook look_of(const StaffLayout& layout, ReadingRoot* root);
+    void dress_staff_area(platform::DisplayObject& area);
+    void move_cursor(std::size_t order);
+
+    // Handlers.
+    void mark_miss(platform::DisplayObject& area);
+    void show_end_points();
+
+    std::shared_ptr<const ReadingPiece> piece_;
+    std::shared_ptr<const StaffLayout> layout_;
+    std::weak_ptr<platform::Picture> cursor_;
+    std::weak_ptr<MissFlash> flash_;
+};
 
 }  // namespace reading

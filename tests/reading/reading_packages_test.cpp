@@ -53,6 +53,40 @@ TEST_P(EveryReadingPackage, LoadsAndKeepsTheRules) {
     EXPECT_FALSE(reading_test::read_package(c.path).value("note", "").empty());
 }
 
+// Every note of every piece is a target a finger can hit: a hit area of at least 44 x 44
+// around its head, in its own column of its own line, overlapping no other; its name, once
+// shown, has the column's width under the staff.
+TEST_P(EveryReadingPackage, EveryNoteIsATargetAFingerCanHit) {
+    auto& root = load(GetParam().path);
+    const auto& layout = root.layout();
+    const auto area = reading::ReadingRoot::staff_area;
+    const std::size_t n = root.piece().number_of_targets();
+    ASSERT_EQ(layout.notes.size(), n);
+    for (std::size_t k = 0; k < n; ++k) {
+        SCOPED_TRACE(k + 1);
+        const auto a = root.hit_area(k);
+        const auto head = root.head_box(k);
+        const auto& note = layout.notes[k];
+        const auto& target = object("root/" + reading::target_name(k + 1));
+        EXPECT_EQ(target.box.x, a.x);
+        EXPECT_EQ(target.box.y, a.y);
+        EXPECT_GE(a.w, 44);
+        EXPECT_GE(a.h, 44);
+        EXPECT_NEAR(head.x + head.w / 2, a.x + a.w / 2, 1e-9);
+        EXPECT_NEAR(head.y + head.h / 2, a.y + a.h / 2, 1e-9);
+        EXPECT_GE(a.y, area.y + note.column.y);
+        EXPECT_LE(a.y + a.h, area.y + note.column.y + note.column.h);
+        EXPECT_GE(note.name.w, 44);
+        EXPECT_GE(note.name.y, note.head.y + note.head.h);
+        EXPECT_LE(note.name.y + note.name.h, note.column.y + note.column.h);
+        for (std::size_t j = k + 1; j < n; ++j) {
+            const auto b = root.hit_area(j);
+            const bool apart = a.x + a.w <= b.x + 1e-9 || b.x + b.w <= a.x + 1e-9 || a.y + a.h <= b.y || b.y + b.h <= a.y;
+            EXPECT_TRUE(apart) << "overlaps target " << j + 1;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Leer, EveryReadingPackage, ::testing::ValuesIn(every_reading_package()),
                          [](const auto& info) {
                              std::string name = info.param.path.substr(5);

@@ -122,11 +122,33 @@ TEST(PieceRecord, RefusesARecordThatBreaksTheRules) {
         {"eighth pairs out of order",
          {{"clef", "treble"}, {"number", 1}, {"targets", 5}, {"step", 20}, {"last_whole_beat", 2},
           {"eighth_pairs", {1, 0}}, {"notes", {"G4", "G4", "G4", "G4", "G4"}}}},
+        {"eleven beats of one line split into eighths",
+         {{"clef", "treble"}, {"number", 1}, {"targets", 27}, {"step", 3.71}, {"last_whole_beat", 15},
+          {"eighth_pairs", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}, {"notes", std::vector<std::string>(27, "G4")}}},
         {"last whole beat beyond the piece",
          {{"clef", "treble"}, {"number", 1}, {"targets", 65}, {"step", 1.54}, {"last_whole_beat", 64},
           {"notes", std::vector<std::string>(65, "G4")}}},
     };
     for (const auto& c : cases) EXPECT_THROW(parse_reading_piece(c.data), platform::PackageFormatError) << c.what;
+}
+
+// A line of sixteen beats holds at most ten split into eighths; the count is per line, so
+// twenty split beats across two lines are read.
+TEST(PieceRecord, ReadsTenSplitBeatsOnALineAndRefusesEleven) {
+    auto compact = [](std::vector<int> pairs) {
+        const std::size_t n = 32 + pairs.size();
+        const int step = reading::score_step_hundredths(static_cast<int>(n));
+        return nlohmann::json{{"clef", "treble"}, {"number", 1}, {"targets", n}, {"step", step / 100.0},
+                              {"last_whole_beat", 31}, {"eighth_pairs", pairs},
+                              {"notes", std::vector<std::string>(n, "G4")}};
+    };
+    EXPECT_NO_THROW(parse_reading_piece(compact({0, 1, 2, 3, 4, 5, 6, 7, 8, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 31})));
+    try {
+        parse_reading_piece(compact({0, 1, 2, 3, 4, 5, 6, 7, 8, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 31}));
+        ADD_FAILURE() << "eleven split beats on the second line were read";
+    } catch (const platform::PackageFormatError& e) {
+        EXPECT_NE(std::string(e.what()).find("beats 16 to 31 split 11 beats"), std::string::npos) << e.what();
+    }
 }
 
 }  // namespace

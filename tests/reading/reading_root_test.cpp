@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "course/score_readout.hpp"
+#include "reading/note_target.hpp"
 #include "reading_fixture.hpp"
 
 namespace {
@@ -21,8 +22,10 @@ TEST_F(ReadingRootTest, RightAfterLoadingOnlyTheStartButtonIsArmed) {
     EXPECT_EQ(root->current_frame(), 1);
     EXPECT_FALSE(root->playing());
     EXPECT_EQ(object("root/button_30").handler_count(), 1u);
-    for (const char* name : {"button_132", "btn_fallo", "boton", "clip_1", "clip_50", "clip_57", "clip_69"})
+    for (const char* name : {"button_132", "boton", "clip_1", "clip_50", "clip_57", "clip_69"})
         EXPECT_EQ(object(std::string("root/") + name).handler_count(), 0u) << name;
+    // The page marks the misses that the exercise counts, and it counts none yet.
+    EXPECT_FALSE(object("root/btn_fallo").is_armed("scored_exercise.missed"));
     for (const char* name : {"button_132", "btn_fallo", "boton", "clip_1", "clip_69"}) click(std::string("root/") + name);
     EXPECT_EQ(root->score(), 0);
     EXPECT_EQ(score_text(), "0");
@@ -52,6 +55,56 @@ TEST_F(ReadingRootTest, AMissBeforeFrame9OfAFirstRunCostsNothingAndAfterItCostsT
     click("root/btn_fallo");
     EXPECT_EQ(root->score(), -1.59 - 1.59);
     EXPECT_EQ(trace.lines, (std::vector<std::string>{"Mouse clicked", "Mouse clicked"}));
+}
+
+// A miss the exercise counts is marked on the page and heard; a click on the miss area
+// before it is armed, or a hit, is neither.
+TEST_F(ReadingRootTest, EveryCountedMissFlashesThePageAndSoundsALowDrum) {
+    load("leer/piano.1");
+    auto& flash = clip("root/btn_fallo/marca_fallo");
+    auto misses_heard = [this] {
+        int n = 0;
+        for (const auto& p : mixer.played())
+            if (p.sound.name == "fallo") {
+                EXPECT_EQ(p.sound.instrument, platform::Instrument::percussion);
+                EXPECT_LE(p.sound.key, 45) << "a low drum";  // GM kick and low toms
+                EXPECT_LE(p.sound.seconds, 0.3);
+                EXPECT_EQ(p.owner, static_cast<const platform::Clip*>(root.get()));
+                ++n;
+            }
+        mixer.take();
+        return n;
+    };
+    click("root/btn_fallo");  // at the start screen of a first run: nothing armed
+    click("root/button_30");
+    tick_to(5);
+    click("root/btn_fallo");
+    EXPECT_FALSE(flash.visible);
+    EXPECT_EQ(misses_heard(), 0);
+
+    tick_to(39);
+    click("root/clip_1");
+    EXPECT_FALSE(flash.visible);
+    EXPECT_EQ(misses_heard(), 0);
+
+    click("root/btn_fallo");
+    EXPECT_TRUE(flash.visible);
+    EXPECT_EQ(flash.look.fill, reading::MissFlash::fill_on(2));
+    EXPECT_EQ(misses_heard(), 1);
+    // It fades and is gone a third of a second later, whatever the root does meanwhile.
+    click("root/button_pausa");
+    EXPECT_FALSE(root->playing());
+    tick();
+    EXPECT_EQ(flash.look.fill, reading::MissFlash::fill_on(3));
+    EXPECT_LT(flash.look.fill & 0xFF, reading::MissFlash::fill_on(2) & 0xFF);
+    tick(reading::MissFlash::total - 2);
+    EXPECT_FALSE(flash.visible);
+    EXPECT_FALSE(flash.playing());
+    // Paused, a miss still counts and is still marked.
+    click("root/btn_fallo");
+    EXPECT_TRUE(flash.visible);
+    EXPECT_EQ(misses_heard(), 1);
+    EXPECT_EQ(root->score(), 1.59 - 1.59 - 1.59);
 }
 
 TEST_F(ReadingRootTest, TheFirstHitReadsTheStepAndATargetClickedTwiceScoresTwice) {
@@ -127,35 +180,106 @@ TEST_F(ReadingRootTest, EachArmingFrameSoundsItsNoteAndMovesTheCursor) {
     ASSERT_EQ(played.size(), 9u);
     EXPECT_EQ(played[8], "play " + piece.notes[8].pitch_name());
     const auto& cursor = object("root/btn_fallo/cursor");
-    const auto head = reading::note_head_box(piece, 8);
-    EXPECT_NEAR(cursor.box.x + cursor.box.w / 2, head.x + head.w / 2, 1e-9);
-    EXPECT_LT(reading::note_head_box(piece, 7).x, head.x);
+    const auto head = root->head_box(8);
+    const auto area = reading::ReadingRoot::staff_area;
+    EXPECT_NEAR(area.x + cursor.box.x + cursor.box.w / 2, head.x + head.w / 2, 1e-9);
+    EXPECT_LE(area.y + cursor.box.y, head.y);
+    EXPECT_GE(area.y + cursor.box.y + cursor.box.h, head.y + head.h);
+    EXPECT_LT(root->head_box(7).x, head.x);
 }
 
-TEST_F(ReadingRootTest, ThePointerFindsEachNoteHeadOnTheStaffAndTheMissAreaAroundIt) {
+// The pointer finds a note anywhere in its hit area, whose middle is its head; just
+// above or below the hit area lies the page, where a click is a miss.
+TEST_F(ReadingRootTest, ThePointerFindsEachNoteAcrossItsHitAreaAndTheMissAreaAroundIt) {
     load("leer/piano.18");
     const auto& piece = root->piece();
+    const auto* miss_area = &object("root/btn_fallo");
     for (std::size_t k = 0; k < piece.number_of_targets(); ++k) {
-        const auto head = reading::note_head_box(piece, k);
-        EXPECT_EQ(stage.hit_test(head.x + head.w / 2, head.y + head.h / 2), &object("root/" + reading::target_name(k + 1)))
-            << k + 1;
+        SCOPED_TRACE(k + 1);
+        const auto* target = &object("root/" + reading::target_name(k + 1));
+        const auto a = root->hit_area(k);
+        EXPECT_EQ(object("root/" + reading::target_name(k + 1)).box.x, a.x);
+        const auto head = root->head_box(k);
+        EXPECT_EQ(stage.hit_test(head.x + head.w / 2, head.y + head.h / 2), target);
+        for (const auto& [x, y] : {std::pair{a.x + 1, a.y + 1}, {a.x + a.w - 1, a.y + 1}, {a.x + 1, a.y + a.h - 1},
+                                   {a.x + a.w - 1, a.y + a.h - 1}})
+            EXPECT_EQ(stage.hit_test(x, y), target) << x << "," << y;
+        if (a.y - 1 >= reading::ReadingRoot::staff_area.y + root->layout().notes[k].column.y) {
+            EXPECT_EQ(stage.hit_test(a.x + a.w / 2, a.y - 1), miss_area);
+        }
+        EXPECT_EQ(stage.hit_test(a.x + a.w / 2, a.y + a.h + 1), miss_area);
     }
-    // The cursor at the first note and the lines between the notes belong to the miss area.
-    const auto first = reading::note_head_box(piece, 0);
-    EXPECT_EQ(stage.hit_test(first.x + first.w / 2, first.y - 20), &object("root/btn_fallo"));
-    EXPECT_EQ(stage.hit_test(first.x + first.w + 8, first.y + first.h / 2), &object("root/btn_fallo"));
 }
 
+// Once hit, a note's head turns green and its name shows under the staff, large enough to
+// read and in a box it fits; before that the name is hidden, and so takes no clicks.
 TEST_F(ReadingRootTest, ANoteShowsItsNameOnceHit) {
     load("leer/piano.1");
-    auto& note = object("root/clip_1");
-    EXPECT_EQ(note.look.label, "");
+    auto& note = dynamic_cast<reading::NoteTarget&>(object("root/clip_1"));
+    EXPECT_FALSE(note.name_tag().visible);
+    EXPECT_EQ(note.head().look.fill, reading::NoteTarget::waiting_fill);
+    EXPECT_EQ(note.look.fill & 0xFF, 0u) << "the hit area itself draws nothing";
     click("root/button_30");
     tick_to(39);
     click("root/clip_1");
-    EXPECT_EQ(note.look.label, root->piece().notes[0].spanish_name());
-    EXPECT_EQ(note.look.fill, 0x4CAF50FFu);
-    EXPECT_EQ(object("root/clip_2").look.label, "");
+    EXPECT_TRUE(note.name_tag().visible);
+    EXPECT_EQ(note.name_tag().look.label, root->piece().notes[0].spanish_name());
+    EXPECT_GE(note.name_tag().look.text_size, 16);
+    EXPECT_EQ(note.head().look.fill, reading::NoteTarget::hit_fill);
+    EXPECT_EQ(note.head().look.shape, platform::Shape::oval);
+    EXPECT_FALSE(dynamic_cast<reading::NoteTarget&>(object("root/clip_2")).name_tag().visible);
+    // The name sits under the staff, in the note's column.
+    const auto& place = root->layout().notes[0];
+    EXPECT_GT(note.box.y + note.name_tag().box.y, reading::ReadingRoot::staff_area.y + reading::step_y(0, -4));
+    EXPECT_EQ(note.name_tag().box.x, 0);
+    EXPECT_EQ(note.name_tag().box.w, place.column.w);
+}
+
+// The names, set at the size the page gives them, fit the narrowest column: the window's
+// painter shrinks a label wider than its box less 4 px, and the page never makes it. In the
+// window's face (DejaVu Sans) the widest name, «Sol», is 1.5 em wide (27 px at 18 px) and a
+// line of text is 1.17 em tall (21 px at 18 px).
+TEST(NoteNames, FitTheNarrowestColumnAtTheirSize) {
+    constexpr double widest_name_em = 1.5, line_em = 1.17;
+    EXPECT_GE(reading::staff::name_size, 16);
+    EXPECT_LE(widest_name_em * reading::staff::name_size + 4, reading::staff::smallest_target);
+    EXPECT_GE(reading::staff::name_height, line_em * reading::staff::name_size);
+}
+
+TEST_F(ReadingRootTest, TheEndOfThePieceSaysSoWithThePointsAndFollowsLaterClicks) {
+    load("leer/piano.1");
+    click("root/button_30");
+    tick_to(39);
+    click("root/clip_1");
+    tick_to(1069);
+    EXPECT_FALSE(exists("root/fin"));
+    tick();
+    ASSERT_EQ(root->current_frame(), reading::ReadingRoot::end_frame);
+    EXPECT_EQ(object("root/fin").look.label, "Fin de la pieza: 1.59 puntos");
+    EXPECT_GE(object("root/fin").look.text_size, 16);
+    click("root/clip_2");
+    EXPECT_EQ(object("root/fin").look.label, "Fin de la pieza: " + course::score_readout(1.59 + 1.59) + " puntos");
+    click("root/btn_fallo");
+    click("root/btn_fallo");
+    EXPECT_EQ(object("root/fin").look.label, "Fin de la pieza: " + course::score_readout(root->score()) + " puntos");
+    EXPECT_EQ(object("root/fin").look.label.find(score_text()), 17u) << "the same text as the read-out";
+    // The line lies under the page's four lines and covers no note.
+    const auto fin = object("root/fin").box;
+    for (std::size_t k = 0; k < root->piece().number_of_targets(); ++k)
+        EXPECT_GE(fin.y, root->hit_area(k).y + root->hit_area(k).h) << k + 1;
+    click("root/button_132");
+    EXPECT_FALSE(exists("root/fin"));
+}
+
+TEST(EndText, ReadsThePointsAsTheReadOutDoes) {
+    struct Case {
+        double score;
+        const char* text;
+    };
+    for (const Case c : {Case{100.44, "Fin de la pieza: 100.44 puntos"}, Case{0, "Fin de la pieza: 0 puntos"},
+                         Case{-1.59, "Fin de la pieza: -1.59 puntos"}, Case{1, "Fin de la pieza: 1 punto"},
+                         Case{-1, "Fin de la pieza: -1 punto"}, Case{2, "Fin de la pieza: 2 puntos"}})
+        EXPECT_EQ(reading::ReadingRoot::end_text(c.score), c.text) << c.score;
 }
 
 // One hit on every target and no miss brings a piece just above 100; one miss added, or
