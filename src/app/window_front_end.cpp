@@ -86,6 +86,7 @@ void WindowFrontEnd::run() {
             painter_->paint(stage_);
             if (hooks_.paint_overlay) hooks_.paint_overlay(*painter_);
             SDL_RenderPresent(renderer_.get());
+            ++paints_;
             if (hooks_.after_frame) hooks_.after_frame(frame);
         }
         const auto wait = next - clock::now();

@@ -51,6 +51,8 @@ public:
     // Delivers a click at canvas coordinates, as a mouse press there would.
     void click_at(float x, float y);
     SDL_Window* window() const noexcept { return window_.get(); }
+    // How many times the window has been painted and shown.
+    long paints() const noexcept { return paints_; }
 
 private:
     void handle(const SDL_Event& event);
@@ -64,6 +66,7 @@ private:
     RendererHandle renderer_;
     std::unique_ptr<TreePainter> painter_;
     bool running_ = true;
+    long paints_ = 0;
 };
 
 // Renders the stage once to a PNG file with a software renderer (no display needed).

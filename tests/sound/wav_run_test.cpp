@@ -22,7 +22,9 @@ namespace fs = std::filesystem;
 
 // Runs a script of tests/sound/scripts headless with --wav and reads what it wrote.
 app::WavSound run_with_wav(const std::string& script, const std::string& more = "") {
-    const fs::path wav = fs::temp_directory_path() / ("wav_run_" + script + ".wav");
+    // A file of this test's own: the tests of this program run side by side.
+    const fs::path wav = fs::temp_directory_path() /
+                         ("wav_run_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".wav");
     fs::remove(wav);
     const std::string command = std::string(PIANO_PROGRAM) + " --headless --seed 1 --packages " +
                                 PIANO_SOURCE_PACKAGES_DIR + " --script " + PIANO_SOUND_SCRIPTS + "/" + script +

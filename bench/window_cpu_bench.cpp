@@ -1,0 +1,156 @@
+// The real window's cost on the processor, under a display (Xvfb in `make bench`): the
+// course in a window with its mixer and synthesizer, clicked its way to a screen by mouse
+// events, then left on that screen for a measured stretch: the process's own processor time
+// per second of wall time, and the frames it ticked and painted per second.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/course_services.hpp"
+#include "app/make_synthesizer.hpp"
+#include "app/sdl_mixer.hpp"
+#include "app/service_overlay.hpp"
+#include "app/window_main.hpp"
+#include "platform/object_path.hpp"
+#include "platform/settings.hpp"
+#include "support/recorded_course.hpp"
+
+namespace {
+
+double processor_seconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+}
+
+platform::Clip* clip_at(platform::Stage& stage, const char* path) {
+    auto found = platform::find_by_path(stage, path);
+    return found ? dynamic_cast<platform::Clip*>(found.value()) : nullptr;
+}
+
+// A step of the road: wait until ready, then a mouse press at the object's centre.
+struct Step {
+    const char* path;
+    std::function<bool(platform::Stage&)> ready = [](platform::Stage&) { return true; };
+};
+
+void push_click(SDL_Window* window, const platform::DisplayObject& object) {
+    const SDL_FRect box = app::canvas_box(object);
+    SDL_Event event{};
+    event.type = SDL_MOUSEBUTTONDOWN;
+    event.button.windowID = SDL_GetWindowID(window);
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = SDL_PRESSED;
+    event.button.clicks = 1;
+    event.button.x = static_cast<int>(box.x + box.w / 2);
+    event.button.y = static_cast<int>(box.y + box.h / 2);
+    SDL_PushEvent(&event);
+}
+
+bool loaded(platform::Stage& stage, const char* slot) {
+    return clip_at(stage, (std::string(slot) + "/loader/root").c_str()) != nullptr;
+}
+
+const std::vector<Step> to_spanish = {{"/launcher/button_1"},
+                                      {"btn_esp", [](platform::Stage& s) { return clip_at(s, "/launcher/loader/root"); }}};
+
+std::vector<Step> road_to(const char* screen) {
+    std::vector<Step> road = to_spanish;
+    const std::string name = screen;
+    if (name == "start_screen") return {};
+    const auto menu = [](platform::Stage& s) { return clip_at(s, "CLIPMENUESP_3") != nullptr; };
+    if (name == "lessons_page" || name == "lesson_playing") road.push_back({"CLIPLECC0ESP_21/btn_funk", menu});
+    if (name == "notes_page" || name == "reading_running") road.push_back({"CLIPNOTASESP_4/btn_notas", menu});
+    if (name == "lesson_playing") {
+        road.push_back({"CLIPLECC16_37/btn_funk_jalar"});
+        road.push_back({"CLIPLECC16_37/button_play_blues_a", [](platform::Stage& s) { return loaded(s, "CLIPLECC16_37"); }});
+    }
+    if (name == "reading_running") {
+        road.push_back({"CLIPLEER1_177/btn_funk_jalar"});
+        road.push_back({"CLIPLEER1_177/button_30", [](platform::Stage& s) { return loaded(s, "CLIPLEER1_177"); }});
+    }
+    return road;
+}
+
+void WindowOnAScreen(benchmark::State& state, const char* screen) {
+    if (!app::display_available()) {
+        state.SkipWithError("no display (run under xvfb-run)");
+        return;
+    }
+    constexpr long settle_frames = 24;     // after the road, before the measure
+    constexpr long measured_frames = 240;  // ten seconds
+    for (auto _ : state) {
+        auto parts = test_support::recorded_parts(1).parts;
+        parts.mixer = std::make_unique<app::SdlMixer>(app::make_synthesizer(platform::default_soundfont));
+        app::CourseServices services(std::move(parts));
+        services.start();
+        auto& stage = services.stage();
+        app::ServiceOverlay overlay(services.simulator());
+        auto* mixer = dynamic_cast<app::SdlMixer*>(&services.mixer());
+        app::WindowHooks hooks;
+        hooks.between_events = [&] { services.between_events(); };
+        hooks.before_tick = [&] { mixer->begin_frame(); };
+        hooks.ticked = [&] {
+            mixer->end_frame();
+            services.ticked();
+        };
+        hooks.paint_overlay = [&](app::TreePainter& p) { overlay.paint(p); };
+        hooks.overlay_click = [&](float x, float y) { return overlay.click(x, y); };
+        const auto road = road_to(screen);
+        std::size_t next = 0;
+        long road_done_at = -1;
+        double cpu_start = 0, cpu_end = 0;
+        std::chrono::steady_clock::time_point wall_start, wall_end;
+        long paints_start = 0;
+        app::WindowFrontEnd* window = nullptr;
+        hooks.after_frame = [&](long frame) {
+            if (next < road.size()) {
+                if (road[next].ready(stage)) {
+                    if (auto found = platform::find_by_path(stage, road[next].path)) {
+                        push_click(window->window(), *found.value());
+                        ++next;
+                    }
+                }
+                return;
+            }
+            if (road_done_at < 0) road_done_at = frame;
+            if (frame == road_done_at + settle_frames) {
+                cpu_start = processor_seconds();
+                wall_start = std::chrono::steady_clock::now();
+                paints_start = window->paints();
+            }
+            if (frame == road_done_at + settle_frames + measured_frames) {
+                cpu_end = processor_seconds();
+                wall_end = std::chrono::steady_clock::now();
+                state.counters["paints_per_s"] =
+                    static_cast<double>(window->paints() - paints_start) /
+                    std::chrono::duration<double>(wall_end - wall_start).count();
+                SDL_Event quit{};
+                quit.type = SDL_QUIT;
+                SDL_PushEvent(&quit);
+            }
+        };
+        app::WindowOptions options;
+        options.max_frames = 24 * 60;
+        app::WindowFrontEnd front_end(stage, std::move(hooks), options);
+        window = &front_end;
+        front_end.run();
+        const double wall = std::chrono::duration<double>(wall_end - wall_start).count();
+        state.SetIterationTime(wall);
+        state.counters["cpu_percent"] = 100.0 * (cpu_end - cpu_start) / wall;
+        state.counters["frames_per_s"] = static_cast<double>(measured_frames) / wall;
+    }
+}
+BENCHMARK_CAPTURE(WindowOnAScreen, start_screen, "start_screen")->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(WindowOnAScreen, lessons_page, "lessons_page")->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(WindowOnAScreen, notes_page, "notes_page")->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(WindowOnAScreen, lesson_playing, "lesson_playing")->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(WindowOnAScreen, reading_running, "reading_running")->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
