@@ -56,10 +56,10 @@ std::string tree_line(const platform::DisplayObject& object) {
         const auto& clip = static_cast<const platform::Clip&>(object);
         line += " " + std::to_string(clip.current_frame()) + (clip.playing() ? " playing" : " stopped");
     }
-    const auto& b = object.box;
+    const auto& b = object.box();
     line += " " + number(b.x) + "," + number(b.y) + "," + number(b.w) + "," + number(b.h);
-    line += " " + quoted(object.look.label);
-    if (!object.visible) line += " hidden";
+    line += " " + quoted(object.look().label);
+    if (!object.visible()) line += " hidden";
     return line;
 }
 

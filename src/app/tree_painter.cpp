@@ -172,12 +172,12 @@ void TreePainter::paint(const platform::DisplayObject& root) {
 }
 
 void TreePainter::paint_object(const platform::DisplayObject& object, float ox, float oy) {
-    if (!object.visible) return;
-    const auto& b = object.box;
+    if (!object.visible()) return;
+    const auto& b = object.box();
     const float x = ox + static_cast<float>(b.x), y = oy + static_cast<float>(b.y);
     const SDL_FRect rect{x, y, static_cast<float>(b.w), static_cast<float>(b.h)};
     const bool has_area = b.w > 0 && b.h > 0;
-    const auto& look = object.look;
+    const auto& look = object.look();
     const int size = look.text_size > 0 ? look.text_size : std::clamp(static_cast<int>(b.h * 0.45), 12, 28);
     const std::uint32_t ink = (look.ink & 0xFF) ? look.ink : palette::text;
     const auto fill_shape = [&](std::uint32_t rgba) {

@@ -6,27 +6,27 @@ namespace assignments {
 
 TargetClip::TargetClip(std::string label, int hit_frame)
     : Clip("TargetClip", std::max(2, hit_frame)), label_(std::move(label)) {
-    look.fill = waiting_fill;
-    look.label = label_;
+    set_fill(waiting_fill);
+    set_label(label_);
     script(1, [this] { frame_1(); });
     script(total_frames(), [this] { frame_hit(); });
 }
 
 void TargetClip::frame_1() {
     stop();
-    look.fill = waiting_fill;
-    look.label = label_;
+    set_fill(waiting_fill);
+    set_label(label_);
 }
 
 void TargetClip::frame_hit() {
     stop();
-    look.fill = hit_fill;
-    look.label = label_ + " \u2713";
+    set_fill(hit_fill);
+    set_label(label_ + " \u2713");
 }
 
 MissAreaClip::MissAreaClip(std::uint32_t fill, std::string label) : Clip("MissAreaClip", 1) {
-    look.fill = fill;
-    look.label = std::move(label);
+    set_fill(fill);
+    set_label(std::move(label));
     script(1, [this] { frame_1(); });
 }
 

@@ -39,8 +39,8 @@ platform::Box grid_cell(const platform::Box& area, std::size_t order, std::size_
 ScoredExercise::ScoredExercise(platform::Context& context, ScoredExerciseRules rules, ScoredExerciseLook look)
     : Clip(rules.class_name, std::max(rules.total_frames, rules.end_frame)), context_(context),
       rules_(std::move(rules)), look_(std::move(look)) {
-    box = look_.root_box;
-    this->look.fill = look_.root_fill;
+    set_box(look_.root_box);
+    this->set_fill(look_.root_fill);
     place_controls();
     declare_scripts();
 }
@@ -67,7 +67,7 @@ void ScoredExercise::place_controls() {
                [fill = look_.miss_area_fill, label = look_.miss_area_label,
                 dress = look_.dress_miss_area]() -> platform::ObjectPtr {
                    auto area = std::make_shared<platform::Button>("", label);
-                   area->look.fill = fill;
+                   area->set_fill(fill);
                    if (dress) dress(*area);
                    return area;
                }});
@@ -89,7 +89,7 @@ void ScoredExercise::place_controls() {
     place_button(rules_.back_button, 1, last, look_.back_button_box, look_.back_button_label);
     place({score_field_name, 1, last, look_.score_box, [text = look_.initial_score_text]() -> platform::ObjectPtr {
                auto field = std::make_shared<platform::TextField>("", text);
-               field->look.fill = course::palette::panel;
+               field->set_fill(course::palette::panel);
                return field;
            }});
 }

@@ -72,14 +72,14 @@ std::string key_picture_name(int key) {
 void draw_keyboard(platform::DisplayObject& into, const KeyboardLayout& layout) {
     auto backdrop = std::make_shared<platform::Picture>("teclado", "", palette::black_key);
     const platform::Box area = layout.area();
-    backdrop->box = {area.x - 2, area.y - 2, area.w + 4, area.h + 4};
+    backdrop->set_box({area.x - 2, area.y - 2, area.w + 4, area.h + 4});
     into.add_child(backdrop);
     for (bool blacks : {false, true})
         for (int key = layout.lowest(); key <= layout.highest(); ++key) {
             if (KeyboardLayout::is_black(key) != blacks) continue;
             auto picture = std::make_shared<platform::Picture>(key_picture_name(key), "",
                                                                blacks ? palette::black_key : palette::white_key);
-            picture->box = layout.key_box(key);
+            picture->set_box(layout.key_box(key));
             into.add_child(picture);
         }
 }

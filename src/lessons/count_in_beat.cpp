@@ -7,7 +7,7 @@ namespace lessons {
 
 CountInBeat::CountInBeat(platform::SoundMixer* mixer, platform::SoundOwner owner, double offset_seconds)
     : Clip("CountInBeat", 1), mixer_(mixer), owner_(owner), offset_seconds_(offset_seconds) {
-    look.fill = course::palette::accent;
+    set_fill(course::palette::accent);
     script(1, [this] { frame_1(); });
 }
 

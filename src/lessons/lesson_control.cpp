@@ -21,7 +21,7 @@ LessonControl::LessonControl(std::string class_name, std::string button, std::st
     place({button_, rest_frame, act_frame, {ring, ring, width - 2 * ring, height - 2 * ring},
            [label = std::move(label)]() -> platform::ObjectPtr {
                auto b = std::make_shared<platform::Button>("", label);
-               b->look.fill = course::palette::button;
+               b->set_fill(course::palette::button);
                return b;
            }});
     script(rest_frame, [this] { frame_1(); });

@@ -48,7 +48,7 @@ platform::PlacedChild picture(std::string name, int first, int last, platform::B
 platform::PlacedChild status_text(int first, int last, std::string text) {
     return {"compas_txt", first, last, status_box, [text = std::move(text)]() -> platform::ObjectPtr {
                 auto field = std::make_shared<platform::TextField>("", text);
-                field->look.fill = panel;
+                field->set_fill(panel);
                 return field;
             }};
 }
@@ -68,8 +68,8 @@ std::string LessonRoot::measure_button_name(char part, std::size_t measure) {
 LessonRoot::LessonRoot(platform::Context& context, std::shared_ptr<const LessonDescription> description)
     : Clip(class_id, description->part_c.loop_frame),  // no later frame is ever shown
       context_(context), description_(std::move(description)), keyboard_(keyboard_of(description_->piece)) {
-    box = {0, 0, 1280, 660};
-    look.fill = background;
+    set_box({0, 0, 1280, 660});
+    set_fill(background);
     for (std::size_t k = 1; k <= description_->measure_count(); ++k) {
         buttons_a_.push_back(measure_button_name('a', k));
         buttons_c_.push_back(measure_button_name('c', k));
@@ -172,8 +172,8 @@ void LessonRoot::place_part(const PartDescription& part, char letter, double row
     for (std::size_t k = 1; k <= count; ++k) {
         place({measure_button_name(letter, k), 1, last, button_box(k - 1), [k]() -> platform::ObjectPtr {
                    auto b = std::make_shared<platform::Button>("", std::to_string(k));
-                   b->look.fill = course::palette::button;
-                   b->look.text_size = 22;
+                   b->set_fill(course::palette::button);
+                   b->set_text_size(22);
                    return b;
                }});
     }

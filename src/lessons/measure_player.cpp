@@ -21,8 +21,8 @@ double usual_frames(const TimedMeasure& m) { return m.frames_per_beat * m.beats;
 platform::PlacedChild chord_row(int first, int last, platform::Box box, const std::string& chord) {
     return {"acorde", first, last, box, [chord]() -> platform::ObjectPtr {
                 auto label = std::make_shared<platform::Picture>("", "Acorde: " + chord);
-                label->look.text_size = 26;
-                label->look.ink = course::palette::accent;
+                label->set_text_size(26);
+                label->set_ink(course::palette::accent);
                 return label;
             }};
 }
@@ -61,7 +61,7 @@ void MeasurePlayer::draw_roll(const course::KeyboardLayout& keyboard) {
     // The bar line between the two measures.
     const double scale = place_.roll.h / 2 / usual_frames(*measure_);
     auto line = std::make_shared<platform::Picture>("barra_compas", "", course::palette::rule);
-    line->box = {place_.roll.x, place_.roll.y + place_.roll.h - measure_->frames * scale - 1, place_.roll.w, 2};
+    line->set_box({place_.roll.x, place_.roll.y + place_.roll.h - measure_->frames * scale - 1, place_.roll.w, 2});
     roll_->add_child(line);
 }
 
@@ -74,13 +74,13 @@ void MeasurePlayer::add_bars(const TimedMeasure& measure, double frames_before, 
         const double bottom = playhead - (frames_before + note.start) * scale;
         const double top = std::min(bottom - shortest_bar, playhead - (frames_before + note.end) * scale + 1);
         auto bar = std::make_shared<platform::Picture>("nota", "", colour_of(note.hand));
-        bar->box = {column.x, top, column.w, bottom - top};
+        bar->set_box({column.x, top, column.w, bottom - top});
         roll_->add_child(bar);
     }
 }
 
 void MeasurePlayer::frame(int f) {
-    roll_->box.y = (f - 1) * place_.roll.h / 2 / usual_frames(*measure_);
+    roll_->set_position(roll_->box().x, (f - 1) * place_.roll.h / 2 / usual_frames(*measure_));
     for (const TimedNote& note : measure_->notes)
         if (note.frame() == f)
             mixer_->play(course::piano_note(note.key, note.seconds(), note.velocity, note.offset_seconds()), this);

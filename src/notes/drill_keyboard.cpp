@@ -15,7 +15,7 @@ namespace notes {
 
 DrillKeyboard::DrillKeyboard(platform::SoundMixer& mixer) : Picture("teclas"), mixer_(mixer) {
     const course::KeyboardLayout layout = look::keyboard_in_area();
-    box = layout.area();
+    set_box(layout.area());
     course::draw_keyboard(*this, layout);
     for (int key = layout.lowest(); key <= layout.highest(); ++key) {
         auto light = std::make_shared<KeyLight>("luz_" + key_suffix(key), layout.light_box(key));
@@ -56,7 +56,7 @@ void DrillKeyboard::wrong_key(int key) {
 
 platform::ObjectPtr button_holding_keyboard(std::string name, platform::SoundMixer& mixer) {
     auto button = std::make_shared<platform::Button>(std::move(name));
-    button->look.fill = course::palette::panel;
+    button->set_fill(course::palette::panel);
     button->add_child(std::make_shared<DrillKeyboard>(mixer));
     return button;
 }

@@ -16,7 +16,7 @@ DrillLauncher::DrillLauncher(platform::Context& context, const DrillLauncherPara
     // button is on frame 1 only, so each launcher opens one drill at a time. While a drill
     // is open a backdrop under it covers the whole page, its top bar and the section root's
     // back button with it: a drill is closed before the page can be left.
-    box = {0, 0, 0, 0};
+    set_box({0, 0, 0, 0});
     place_button("btn_notas_jalar", ready_frame, ready_frame, parameters_.open_button, std::string(parameters_.label));
     place({"fondo_contenido", drill_open_frame, drill_open_frame, {0, 0, 1280, 750},
            [] { return std::make_shared<platform::Picture>("", "", course::palette::background); }});

@@ -10,7 +10,7 @@ namespace notes {
 
 ErrorClip::ErrorClip(const ErrorClipClass& of_class, platform::Context& context)
     : Clip(std::string(of_class.name), error_frames), context_(context), class_(of_class) {
-    look.fill = 0;
+    set_fill(0);
     platform::SoundMixer* mixer = &context.mixer;
     place({"btn_play", 1, error_frames, {0, 0, look::keyboard_area.w, look::keyboard_area.h},
            [mixer] { return button_holding_keyboard("btn_play", *mixer); }});

@@ -9,18 +9,18 @@ namespace notes {
 // back to frame 1.
 KeyLight::KeyLight(std::string name, platform::Box light_box) : Clip("KeyLight", 1 + look::key_light_frames) {
     set_name(std::move(name));
-    box = light_box;
+    set_box(light_box);
     script(1, [this] { frame_1(); });
 }
 
 void KeyLight::light(std::uint32_t colour) {
-    look.fill = colour;
+    set_fill(colour);
     go_to_and_play(2);
 }
 
 void KeyLight::frame_1() {
     stop();
-    look.fill = course::palette::none;
+    set_fill(course::palette::none);
 }
 
 }  // namespace notes

@@ -15,7 +15,7 @@ public:
 
     // Lit afresh in `colour`, whether it was dark or lit already.
     void light(std::uint32_t colour);
-    std::uint32_t colour() const noexcept { return look.fill; }
+    std::uint32_t colour() const noexcept { return look().fill; }
 
 private:
     void frame_1();

@@ -28,18 +28,18 @@ int whites_of(int keys) { return keys == 13 ? 8 : 7; }
 platform::ObjectPtr key_button(const KeySurface& surface, bool black, const std::string& name) {
     auto key = std::make_shared<platform::Button>("");
     auto foot = std::make_shared<platform::Picture>("cara");
-    foot->box = foot_from_point(surface);
+    foot->set_box(foot_from_point(surface));
     key->add_child(foot);
     if (surface.neck.w > 0) {
         auto neck = std::make_shared<platform::Picture>("cuello");
-        neck->box = neck_from_foot(surface);
+        neck->set_box(neck_from_foot(surface));
         foot->add_child(neck);
     }
     auto label = std::make_shared<platform::Picture>("nombre", name);
-    label->box = black ? platform::Box{0, foot->box.h - black_name_height, foot->box.w, black_name_height}
-                       : platform::Box{0, 0, foot->box.w, foot->box.h};
-    label->look.text_size = black ? black_name_size : white_name_size;
-    label->look.ink = black ? course::palette::text : course::palette::black_key;
+    label->set_box(black ? platform::Box{0, foot->box().h - black_name_height, foot->box().w, black_name_height}
+                       : platform::Box{0, 0, foot->box().w, foot->box().h});
+    label->set_text_size(black ? black_name_size : white_name_size);
+    label->set_ink(black ? course::palette::text : course::palette::black_key);
     foot->add_child(label);
     return key;
 }
@@ -75,10 +75,10 @@ course::KeyboardLayout KeyStrip::keyboard_of(std::string_view strip_class, int o
 KeyStrip::KeyStrip(std::string_view strip_class, const NoteNames& names, int octave, platform::SoundMixer& mixer,
                    platform::SoundOwner owner)
     : Clip(std::string(strip_class), 5 * key_count_of(strip_class)), keys_(key_count_of(strip_class)) {
-    look.fill = course::palette::background;
+    set_fill(course::palette::background);
     const platform::Box size = size_of(strip_class);
-    box.w = size.w;
-    box.h = size.h;
+    set_box({box().x, box().y, size.w, box().h});
+    set_box({box().x, box().y, box().w, size.h});
 
     // Placed children: the keyboard drawn as the lessons draw it and every key over it on the
     // whole timeline; each key block's name under the keyboard on its two frames, and its

@@ -16,7 +16,7 @@ constexpr platform::Box next_box{1060, 604, 200, 44};
 
 platform::ObjectPtr page_button(std::string label) {
     auto button = std::make_shared<platform::Button>("", std::move(label));
-    button->look.fill = course::palette::button;
+    button->set_fill(course::palette::button);
     return button;
 }
 
@@ -24,8 +24,8 @@ platform::ObjectPtr page_button(std::string label) {
 
 NoteChartRoot::NoteChartRoot(platform::SoundMixer& mixer, std::shared_ptr<const ChartDescription> chart)
     : Clip(std::string(class_id), chart_pages), chart_(std::move(chart)) {
-    box = {0, 0, 1280, 660};
-    look.fill = course::palette::background;
+    set_box({0, 0, 1280, 660});
+    set_fill(course::palette::background);
 
     for (int page = 1; page <= chart_pages; ++page) place_page(page, chart_->pages[page - 1], mixer);
 

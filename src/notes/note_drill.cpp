@@ -46,8 +46,8 @@ const ErrorClipClass& error_clip_class(int last_note_frame) {
 NoteDrill::NoteDrill(platform::Context& context, const DrillParameters& parameters)
     : Clip(std::string(parameters.class_name), parameters.removal_frame), context_(context),
       parameters_(parameters), last_note_frame_(last_note_frame(parameters.layout)) {
-    box = look::drill_box;
-    look.fill = course::palette::background;
+    set_box(look::drill_box);
+    set_fill(course::palette::background);
     lay_out();
 
     script(1, [this] { frame_1(); });
@@ -84,7 +84,7 @@ void NoteDrill::lay_out() {
     // Until the first scoring click the read-out shows the 0 a new drill starts from.
     place({"score_txt", 1, W, {1030, 10, 160, 40}, [] {
                auto field = std::make_shared<platform::TextField>("score_txt", "0");
-               field->look.fill = course::palette::panel;
+               field->set_fill(course::palette::panel);
                return field;
            }});
 
@@ -122,7 +122,7 @@ void NoteDrill::lay_out() {
         place({"btn_play", 1, 1, {640, 470, 0, 0}, [] {
                    auto badge = std::make_shared<platform::Button>("btn_play");
                    auto label = std::make_shared<platform::Picture>("con_sonido", "♪ con sonido");
-                   label->box = {-100, -20, 200, 40};
+                   label->set_box({-100, -20, 200, 40});
                    badge->add_child(label);
                    return badge;
                }});
@@ -136,7 +136,7 @@ void NoteDrill::lay_out() {
     // Drawn in the accent colour like the close buttons of the content slots.
     place({"btn_cerrar_ej", 1, W, look::close_box, [] {
                auto close = std::make_shared<platform::Button>("btn_cerrar_ej", "Cerrar");
-               close->look.fill = course::palette::accent;
+               close->set_fill(course::palette::accent);
                return close;
            }});
 }

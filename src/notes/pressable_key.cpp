@@ -9,10 +9,10 @@ namespace notes {
 PressableKey::PressableKey(std::string name, platform::Box foot, platform::Box neck, std::function<void()> pressed)
     : Clip("PressableKey", 1), pressed_(std::move(pressed)) {
     set_name(std::move(name));
-    box = foot;
+    set_box(foot);
     if (neck.w > 0) {
         auto picture = std::make_shared<platform::Picture>("cuello");
-        picture->box = neck;
+        picture->set_box(neck);
         add_child(picture);
     }
     script(1, [this] { frame_1(); });

@@ -7,7 +7,7 @@ namespace platform {
 class Button : public DisplayObject {
 public:
     explicit Button(std::string name, std::string label = {}) : DisplayObject(Kind::button, std::move(name)) {
-        look.label = std::move(label);
+        set_label(std::move(label));
     }
 };
 

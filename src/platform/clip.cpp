@@ -113,7 +113,7 @@ void Clip::reconcile() {
         ObjectPtr object = placement_[row].make();
         if (!object) continue;
         if (!placement_[row].name.empty()) object->set_name(placement_[row].name);
-        object->box = placement_[row].box;
+        object->set_box(placement_[row].box);
         show_by_frame(row, *object);
         object->placed_owner_ = this;
         object->placed_owner_alive_ = weak_from_this();

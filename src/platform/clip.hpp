@@ -93,7 +93,7 @@ private:
     // Shows or hides the row's child by the part of its span it is shown on.
     void show_by_frame(std::size_t row, DisplayObject& child) const noexcept {
         const PlacedChild& p = placement_[row];
-        if (p.shown_first > 0) child.visible = frame_ >= p.shown_first && frame_ <= p.shown_last;
+        if (p.shown_first > 0) child.set_visible(frame_ >= p.shown_first && frame_ <= p.shown_last);
     }
 
     std::string class_name_;

@@ -55,6 +55,7 @@ void DisplayObject::insert_child(std::size_t index, std::shared_ptr<DisplayObjec
     index = std::min(index, children_.size());
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), object);
     object->parent_ = this;
+    object->drawing_changed(object->drawn_extent());
     if (object->playing_below_) adjust_playing(static_cast<std::ptrdiff_t>(object->playing_below_));
     if (object->placed_by(this)) static_cast<Clip*>(this)->placed_child_added(*object);
 }
@@ -75,6 +76,7 @@ void DisplayObject::detach_from_parent_list() {
     auto it = std::find_if(old->children_.begin(), old->children_.end(),
                            [this](const auto& c) { return c.get() == this; });
     PIANO_ASSERT(it != old->children_.end(), "a child taken off is in its parent's list of children");
+    drawing_changed(drawn_extent());
     if (playing_below_) old->adjust_playing(-static_cast<std::ptrdiff_t>(playing_below_));
     if (placed_by(old)) static_cast<Clip*>(old)->placed_child_removed(*this);
     parent_ = nullptr;
@@ -88,12 +90,97 @@ Stage* DisplayObject::stage() const noexcept {
 }
 
 Box DisplayObject::box_on_stage() const noexcept {
-    Box out = box;
+    Box out = box_;
     for (const DisplayObject* p = parent_; p; p = p->parent_) {
-        out.x += p->box.x;
-        out.y += p->box.y;
+        out.x += p->box_.x;
+        out.y += p->box_.y;
     }
     return out;
+}
+
+namespace {
+
+Box joined(const Box& a, const Box& b) noexcept {
+    const double x = std::min(a.x, b.x), y = std::min(a.y, b.y);
+    return {x, y, std::max(a.x + a.w, b.x + b.w) - x, std::max(a.y + a.h, b.y + b.h) - y};
+}
+
+}  // namespace
+
+void DisplayObject::drawn_extent_into(double ox, double oy, Box& into, bool& any) const noexcept {
+    if (!visible_) return;
+    const double x = ox + box_.x, y = oy + box_.y;
+    if (box_.w > 0 && box_.h > 0) {
+        const Box own{x, y, box_.w, box_.h};
+        into = any ? joined(into, own) : own;
+        any = true;
+    }
+    for (const auto& c : children_) c->drawn_extent_into(x, y, into, any);
+}
+
+Box DisplayObject::drawn_extent() const noexcept {
+    const Box at = box_on_stage();
+    Box out{};
+    bool any = false;
+    drawn_extent_into(at.x - box_.x, at.y - box_.y, out, any);
+    return out;
+}
+
+void DisplayObject::drawing_changed(const Box& region) const {
+    if (region.w <= 0 || region.h <= 0) return;
+    // Only what is shown draws: an object under a hidden one changes nothing on the screen.
+    const DisplayObject* p = this;
+    for (; p->parent_; p = p->parent_)
+        if (!p->visible_) return;
+    if (p->kind_ == Kind::stage) static_cast<Stage*>(const_cast<DisplayObject*>(p))->note_drawn_change(region);
+}
+
+void DisplayObject::set_box(const Box& box) {
+    if (box.x == box_.x && box.y == box_.y && box.w == box_.w && box.h == box_.h) return;
+    const bool shown = on_stage();
+    const Box before = shown ? drawn_extent() : Box{};
+    box_ = box;
+    if (!shown) return;
+    drawing_changed(before);
+    drawing_changed(drawn_extent());
+}
+
+void DisplayObject::set_position(double x, double y) { set_box({x, y, box_.w, box_.h}); }
+
+void DisplayObject::set_look(Look look) {
+    if (look == look_) return;
+    change_look([&look](Look& l) { l = std::move(look); });
+}
+
+void DisplayObject::set_fill(std::uint32_t fill) {
+    if (look_.fill != fill) change_look([fill](Look& l) { l.fill = fill; });
+}
+
+void DisplayObject::set_label(std::string label) {
+    if (look_.label != label) change_look([&label](Look& l) { l.label = std::move(label); });
+}
+
+void DisplayObject::set_shape(Shape shape) {
+    if (look_.shape != shape) change_look([shape](Look& l) { l.shape = shape; });
+}
+
+void DisplayObject::set_text_size(int size) {
+    if (look_.text_size != size) change_look([size](Look& l) { l.text_size = size; });
+}
+
+void DisplayObject::set_ink(std::uint32_t ink) {
+    if (look_.ink != ink) change_look([ink](Look& l) { l.ink = ink; });
+}
+
+void DisplayObject::set_typeface(Typeface typeface) {
+    if (look_.typeface != typeface) change_look([typeface](Look& l) { l.typeface = typeface; });
+}
+
+void DisplayObject::set_visible(bool visible) {
+    if (visible_ == visible) return;
+    if (visible_) drawing_changed(drawn_extent());  // what it drew goes
+    visible_ = visible;
+    if (visible_) drawing_changed(drawn_extent());  // what it draws comes
 }
 
 void DisplayObject::arm(std::string key, Handler handler) {

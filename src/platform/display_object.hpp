@@ -34,6 +34,8 @@ struct Look {
     int text_size = 0;      // the label's size in canvas pixels; 0: fitted to the box
     std::uint32_t ink = 0;  // the label's colour; 0: the palette's text colour
     Typeface typeface = Typeface::sans;
+
+    bool operator==(const Look&) const = default;
 };
 
 enum class Kind { stage, clip, button, text_field, picture };
@@ -58,9 +60,23 @@ public:
     // Pictures are not interactive: a click on one reaches its parent.
     bool interactive() const noexcept { return kind_ != Kind::picture && kind_ != Kind::stage; }
 
-    Box box;
-    Look look;
-    bool visible = true;
+    // What the window draws of the object: its box (in its parent's coordinates), its look
+    // and whether it is shown. Hidden objects are neither drawn, nor hit-tested, nor ticked.
+    // Every change is told to the stage the object is on, with the region of the stage it
+    // touches, so the window paints only what changed (see Stage::take_drawn_changes).
+    const Box& box() const noexcept { return box_; }
+    const Look& look() const noexcept { return look_; }
+    bool visible() const noexcept { return visible_; }
+    void set_box(const Box& box);
+    void set_position(double x, double y);
+    void set_look(Look look);
+    void set_fill(std::uint32_t fill);
+    void set_label(std::string label);
+    void set_shape(Shape shape);
+    void set_text_size(int size);
+    void set_ink(std::uint32_t ink);
+    void set_typeface(Typeface typeface);
+    void set_visible(bool visible);
 
     DisplayObject* parent() const noexcept { return parent_; }
     const std::vector<std::shared_ptr<DisplayObject>>& children() const noexcept { return children_; }
@@ -85,6 +101,9 @@ public:
     bool on_stage() const noexcept { return stage() != nullptr; }
     // The object's box in the coordinates of the root of its tree (the stage's, on stage).
     Box box_on_stage() const noexcept;
+    // Where on the stage the object and everything shown inside it draw: the union of its
+    // box and its shown children's, in the coordinates of the root of its tree.
+    Box drawn_extent() const noexcept;
 
     // Attaches a click handler under a key that names it, "<arming class>.<what it does>"
     // ("content_slot.open"). Arming a key the object already holds changes nothing;
@@ -118,9 +137,20 @@ private:
     };
 
     void detach_from_parent_list();
+    // Tells the stage the object is on that this region of it is drawn anew.
+    void drawing_changed(const Box& region) const;
+    void drawn_extent_into(double ox, double oy, Box& into, bool& any) const noexcept;
+    // A change of the look: the object's own box is drawn anew.
+    template <class F> void change_look(F&& change) {
+        change(look_);
+        drawing_changed(box_on_stage());
+    }
 
     Kind kind_;
     std::string name_;
+    Box box_;
+    Look look_;
+    bool visible_ = true;
     DisplayObject* parent_ = nullptr;
     std::vector<std::shared_ptr<DisplayObject>> children_;
     std::deque<ArmedHandler> handlers_;  // a deque: arming during a click keeps references valid

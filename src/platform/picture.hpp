@@ -8,8 +8,8 @@ class Picture : public DisplayObject {
 public:
     explicit Picture(std::string name, std::string label = {}, std::uint32_t fill = 0)
         : DisplayObject(Kind::picture, std::move(name)) {
-        look.label = std::move(label);
-        look.fill = fill;
+        set_label(std::move(label));
+        set_fill(fill);
     }
 };
 

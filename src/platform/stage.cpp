@@ -1,5 +1,7 @@
 #include "platform/stage.hpp"
 
+#include <algorithm>
+
 #include "platform/assertion.hpp"
 
 namespace platform {
@@ -14,7 +16,7 @@ namespace {
 template <class Ticking>
 [[gnu::aligned(64)]] void collect_playing_below(DisplayObject& object, std::vector<Ticking>& out) {
     for (const auto& child : object.children()) {
-        if (!child->playing_in_subtree() || !child->visible) continue;
+        if (!child->playing_in_subtree() || !child->visible()) continue;
         if (child->kind() == Kind::clip) {
             auto& clip = static_cast<Clip&>(*child);
             if (clip.playing()) out.push_back({std::static_pointer_cast<Clip>(child), clip.go_tos()});
@@ -27,17 +29,17 @@ template <class Ticking>
 bool shown_on(const DisplayObject& object, const DisplayObject& stage) {
     const DisplayObject* p = &object;
     for (; p->parent(); p = p->parent())
-        if (!p->visible) return false;
+        if (!p->visible()) return false;
     return p == &stage;
 }
 
 DisplayObject* hit(const DisplayObject& object, double x, double y) {
-    if (!object.visible) return nullptr;
-    const double lx = x - object.box.x, ly = y - object.box.y;
+    if (!object.visible()) return nullptr;
+    const double lx = x - object.box().x, ly = y - object.box().y;
     const auto& kids = object.children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it)
         if (DisplayObject* found = hit(**it, lx, ly)) return found;
-    if (object.kind() == Kind::stage || !object.box.contains(x, y)) return nullptr;
+    if (object.kind() == Kind::stage || !object.box().contains(x, y)) return nullptr;
     auto* self = const_cast<DisplayObject*>(&object);
     if (object.interactive()) return self;
     // A picture passes the click to its nearest interactive ancestor.
@@ -134,5 +136,21 @@ void Stage::settle_placement() {
 }
 
 DisplayObject* Stage::hit_test(double x, double y) const { return hit(*this, x, y); }
+
+std::optional<Box> Stage::take_drawn_changes() noexcept {
+    auto changes = drawn_changes_;
+    drawn_changes_.reset();
+    return changes;
+}
+
+void Stage::note_drawn_change(const Box& region) noexcept {
+    if (!drawn_changes_) {
+        drawn_changes_ = region;
+        return;
+    }
+    Box& d = *drawn_changes_;
+    const double x = std::min(d.x, region.x), y = std::min(d.y, region.y);
+    d = {x, y, std::max(d.x + d.w, region.x + region.w) - x, std::max(d.y + d.h, region.y + region.h) - y};
+}
 
 }  // namespace platform

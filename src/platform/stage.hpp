@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/clip.hpp"
@@ -45,6 +46,13 @@ public:
 
     std::uint64_t ticks() const noexcept { return tick_serial_; }
 
+    // What has changed of the drawing since the window last took it: nothing, or the region
+    // of the stage that holds every change (an object's look, label, box or visibility, a
+    // child added or taken off, what a frame change places or hides). Taking it forgets it.
+    std::optional<Box> take_drawn_changes() noexcept;
+    // Display objects on this stage tell it of each change.
+    void note_drawn_change(const Box& region) noexcept;
+
     // Runs the placement checks kept so far (also those that taking children off adds).
     // Called when an event ends, and by a package loader after it installs between events.
     void settle_placement();
@@ -76,6 +84,7 @@ private:
     std::vector<ObjectPtr> path_;
     std::deque<std::function<void()>> events_;
     std::vector<PlacementCheck> placement_checks_;
+    std::optional<Box> drawn_changes_;
 };
 
 }  // namespace platform

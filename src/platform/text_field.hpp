@@ -7,10 +7,10 @@ namespace platform {
 class TextField : public DisplayObject {
 public:
     explicit TextField(std::string name, std::string text = {}) : DisplayObject(Kind::text_field, std::move(name)) {
-        look.label = std::move(text);
+        set_label(std::move(text));
     }
-    const std::string& text() const noexcept { return look.label; }
-    void set_text(std::string text) { look.label = std::move(text); }
+    const std::string& text() const noexcept { return look().label; }
+    void set_text(std::string text) { set_label(std::move(text)); }
 };
 
 }  // namespace platform

@@ -10,7 +10,7 @@ constexpr std::uint32_t faintest_alpha = 0x18;
 }  // namespace
 
 MissFlash::MissFlash(platform::Box area) : Clip(class_id, total) {
-    box = area;
+    set_box(area);
     script(1, [this] { frame_1(); });
     for (int frame = 2; frame <= total; ++frame) script(frame, [this, frame] { frame_shown(frame); });
 }
@@ -25,12 +25,12 @@ std::uint32_t MissFlash::fill_on(int frame) noexcept {
 
 void MissFlash::frame_1() {
     stop();
-    visible = false;
+    set_visible(false);
 }
 
 void MissFlash::frame_shown(int frame) {
-    visible = true;
-    look.fill = fill_on(frame);
+    set_visible(true);
+    set_fill(fill_on(frame));
 }
 
 }  // namespace reading

@@ -101,15 +101,15 @@ ReadingRoot::ReadingRoot(platform::Context& context, std::shared_ptr<const Readi
     // on the page's own colour so that it reads as a title rather than as a control.
     place({"boton", 1, last, {710, 10, 240, 40}, [title] {
                auto button = std::make_shared<platform::Button>("boton", title);
-               button->look.fill = background;
+               button->set_fill(background);
                return button;
            }});
     place_clip<PauseControl>(PauseControl::class_id, 1, last, {410, 10, 290, 40});
     place({"puntos", 1, last, {960, 10, 100, 40}, [] { return std::make_shared<platform::Picture>("", "Puntos"); }});
     place({"fin", end_frame, last, end_line_box, [this] {
                auto line = std::make_shared<platform::Picture>("", end_text(score()), accent);
-               line->look.ink = background;
-               line->look.text_size = end_line_size;
+               line->set_ink(background);
+               line->set_text_size(end_line_size);
                return line;
            }});
     // Every click inside the piece ends here, after the exercise's own handlers.
@@ -128,7 +128,7 @@ std::string ReadingRoot::end_text(double score) {
 void ReadingRoot::dress_staff_area(platform::DisplayObject& area) {
     draw_staff(area, *layout_);
     auto cursor = std::make_shared<platform::Picture>("cursor", "", accent);
-    if (!layout_->notes.empty()) cursor->box = layout_->cursor_at(0);
+    if (!layout_->notes.empty()) cursor->set_box(layout_->cursor_at(0));
     cursor_ = cursor;
     area.add_child(std::move(cursor));
     auto flash = platform::make_started<MissFlash>(platform::Box{0, 0, staff_area.w, staff_area.h});
@@ -139,7 +139,7 @@ void ReadingRoot::dress_staff_area(platform::DisplayObject& area) {
 }
 
 void ReadingRoot::move_cursor(std::size_t order) {
-    if (auto cursor = cursor_.lock()) cursor->box = layout_->cursor_at(order);
+    if (auto cursor = cursor_.lock()) cursor->set_box(layout_->cursor_at(order));
 }
 
 void ReadingRoot::mark_miss(platform::DisplayObject& area) {
@@ -149,7 +149,7 @@ void ReadingRoot::mark_miss(platform::DisplayObject& area) {
 }
 
 void ReadingRoot::show_end_points() {
-    if (auto* line = placed("fin")) line->look.label = end_text(score());
+    if (auto* line = placed("fin")) line->set_label(end_text(score()));
 }
 
 }  // namespace reading

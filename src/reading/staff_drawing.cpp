@@ -10,13 +10,13 @@ namespace reading {
 void draw_staff(platform::DisplayObject& area, const StaffLayout& layout) {
     for (const StaffMark& mark : layout.marks) {
         auto picture = std::make_shared<platform::Picture>(mark.name);
-        picture->box = mark.box;
+        picture->set_box(mark.box);
         if (mark.symbol.empty()) {
-            picture->look.fill = course::palette::text;
+            picture->set_fill(course::palette::text);
         } else {
-            picture->look.label = mark.symbol;
-            picture->look.text_size = mark.size;
-            picture->look.typeface = platform::Typeface::music;
+            picture->set_label(mark.symbol);
+            picture->set_text_size(mark.size);
+            picture->set_typeface(platform::Typeface::music);
         }
         area.add_child(std::move(picture));
     }

@@ -61,7 +61,7 @@ void ContentSlot::frame_1() {
     if (auto* open = placed(parameters_.open_button)) open->arm("content_slot.open", [this] { open_handler(); });
     if (!loader_) {
         loader_ = std::make_shared<platform::PackageLoader>(context_);
-        loader_->box = loader_box;
+        loader_->set_box(loader_box);
     }
 }
 

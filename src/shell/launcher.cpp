@@ -28,8 +28,8 @@ void ending_quietly_on_an_error(Answer&& answer) {
 }  // namespace
 
 Launcher::Launcher(platform::Context& context) : Clip(class_id, 5), context_(context) {
-    box = {0, 0, 1280, 800};
-    look.fill = course::palette::background;
+    set_box({0, 0, 1280, 800});
+    set_fill(course::palette::background);
     // The start button sits at the right end of the language bar's row on both frames, as
     // one and the same control, so it stays armed and within reach beside the main root's
     // language bar: it opens the course and, clicked again, closes it.

@@ -26,8 +26,8 @@ inline platform::PlacedChild button_row(std::string name, int first, int last, p
                                         std::uint32_t fill = button, int text_size = 0) {
     return {std::move(name), first, last, box, [label = std::move(label), fill, text_size]() -> platform::ObjectPtr {
                 auto made = std::make_shared<platform::Button>("", label);
-                made->look.fill = fill;
-                made->look.text_size = text_size;
+                made->set_fill(fill);
+                made->set_text_size(text_size);
                 return made;
             }};
 }
@@ -36,8 +36,8 @@ inline platform::PlacedChild button_row(std::string name, int first, int last, p
 inline platform::PlacedChild heading_row(std::string name, int first, int last, platform::Box box, std::string label) {
     return {std::move(name), first, last, box, [label = std::move(label)]() -> platform::ObjectPtr {
                 auto made = std::make_shared<platform::Picture>("", label);
-                made->look.text_size = 20;
-                made->look.ink = accent;
+                made->set_text_size(20);
+                made->set_ink(accent);
                 return made;
             }};
 }

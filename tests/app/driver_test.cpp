@@ -37,11 +37,11 @@ struct Driver : ::testing::Test {
 TEST_F(Driver, TreeLinesSayNameClassFramePlayingBoxAndLabel) {
     auto clip = std::make_shared<platform::Clip>("CLIPX", 3);
     clip->set_name("mc_x");
-    clip->box = {10, 20.5, 300, 40};
-    clip->look.label = "say \"hi\"\\";
+    clip->set_box({10, 20.5, 300, 40});
+    clip->set_label("say \"hi\"\\");
     auto field = std::make_shared<platform::TextField>("score_txt", "12.5");
-    field->box = {1, 2, 3, 4};
-    field->visible = false;
+    field->set_box({1, 2, 3, 4});
+    field->set_visible(false);
     clip->add_child(field);
     services->stage().add_child(clip);
     clip->start();

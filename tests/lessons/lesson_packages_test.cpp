@@ -51,7 +51,7 @@ TEST(LessonPackages, EveryLessonLoadsAndPlaysBothParts) {
 
         // Everything the lesson shows lies inside its area.
         for (const auto& child : run.root->children()) {
-            const platform::Box& b = child->box;
+            const platform::Box& b = child->box();
             EXPECT_TRUE(b.x >= 0 && b.y >= 0 && b.x + b.w <= 1280 && b.y + b.h <= 660) << child->name();
         }
 

@@ -296,13 +296,13 @@ TEST(LessonSound, TheLeadInCountsIn) {
 
 TEST(LessonLook, TellsStyleLessonPartAndMeasure) {
     LessonRun run("lecciones/blues1");
-    EXPECT_EQ(run.root->child("lbl_leccion")->look.label, "Blues · lección 1");
+    EXPECT_EQ(run.root->child("lbl_leccion")->look().label, "Blues · lección 1");
     EXPECT_EQ(run.status(), "En reposo: pulsa «Tocar parte A» o «Tocar parte C»");
     run.press("button_play_blues_a");
     EXPECT_EQ(run.status(), "Parte A · entrada");
     run.click("compas3_blues1a");
     EXPECT_EQ(run.status(), "Parte A · compás 3 de 8");
-    EXPECT_EQ(run.root->child("marca_compas")->box.x, run.object("compas3_blues1a").box.x);  // marks its button
+    EXPECT_EQ(run.root->child("marca_compas")->box().x, run.object("compas3_blues1a").box().x);  // marks its button
     run.play_to(478);
     EXPECT_EQ(run.status(), "Parte A · compás 8 de 8");
     run.press("button_play_blues_c");
@@ -311,7 +311,7 @@ TEST(LessonLook, TellsStyleLessonPartAndMeasure) {
     run.press("button_stop_blues");
     EXPECT_EQ(run.status(), "En reposo: pulsa «Tocar parte A» o «Tocar parte C»");
 
-    EXPECT_EQ(LessonRun("lecciones/fusion2").root->child("lbl_leccion")->look.label, "Fusión · lección 2");
+    EXPECT_EQ(LessonRun("lecciones/fusion2").root->child("lbl_leccion")->look().label, "Fusión · lección 2");
 }
 
 }  // namespace

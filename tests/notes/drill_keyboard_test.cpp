@@ -189,11 +189,11 @@ TEST_P(EverySinDrill, AWrongKeySaysSoForMoreThanASecond) {
     random.push(0.5);
     press_key(drill, G4);
     ASSERT_TRUE(exists(notice));
-    EXPECT_EQ(at(notice).look.label, "Tecla equivocada");
+    EXPECT_EQ(at(notice).look().label, "Tecla equivocada");
     for (int t = 1; t <= 24; ++t) {
         ticks(1);
         ASSERT_TRUE(exists(notice)) << t << " frames after the wrong key";
-        EXPECT_TRUE(at(notice).visible);
+        EXPECT_TRUE(at(notice).visible());
     }
     const bool draws = p.error_control == notes::ErrorControl::error_clip;
     EXPECT_EQ(drill.current_frame(), draws ? notes::next_note_frame(0.5, notes::last_note_frame(p.layout)) : 2);

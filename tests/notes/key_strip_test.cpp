@@ -47,7 +47,7 @@ struct OwnerMixer : platform::SoundMixer {
 // The first object inside `object` that carries a label.
 const platform::DisplayObject* labelled_inside(const platform::DisplayObject& object) {
     for (const auto& child : object.children()) {
-        if (!child->look.label.empty()) return child.get();
+        if (!child->look().label.empty()) return child.get();
         if (const auto* found = labelled_inside(*child)) return found;
     }
     return nullptr;
@@ -112,7 +112,7 @@ TEST_F(Strip, TheLastKeyClickedWinsAndTheSameKeyReplays) {
     EXPECT_EQ(strip->current_frame(), 30);
     press("button_5");
     EXPECT_EQ(strip->current_frame(), 14);
-    EXPECT_EQ(strip->child("nota_pulsada")->look.label, "D");
+    EXPECT_EQ(strip->child("nota_pulsada")->look().label, "D");
     stage.tick();
     EXPECT_EQ(strip->current_frame(), 15);
     EXPECT_FALSE(strip->playing());
@@ -147,8 +147,8 @@ TEST(KeyStripSound, KeysSoundTheirPitchForTheirOwner) {
 TEST_F(Strip, APressAnywhereOnAKeyPlaysThatKey) {
     for (auto strip_class : {KeyStrip::one_octave, KeyStrip::one_octave_and_c}) {
         make(strip_class, 3);
-        strip->box.x = 40;  // where a page puts it
-        strip->box.y = 260;
+        strip->set_position(40, strip->box().y);  // where a page puts it
+        strip->set_position(strip->box().x, 260);
         const auto keyboard = KeyStrip::keyboard_of(strip_class, 3);
         const auto points = notes_test::points_on_keys(keyboard, 4);
         ASSERT_GT(points.size(), 3000u);
@@ -169,8 +169,8 @@ TEST_F(Strip, EachKeyShowsItsNameOnItsOwnKey) {
         const auto* button = strip->child(KeyStrip::key_names[static_cast<std::size_t>(k)]);
         const auto* label = labelled_inside(*button);
         ASSERT_NE(label, nullptr) << k;
-        EXPECT_EQ(label->look.label, letter_names[static_cast<std::size_t>(k % 12)]) << k;
-        EXPECT_GE(label->look.text_size, 16) << k;
+        EXPECT_EQ(label->look().label, letter_names[static_cast<std::size_t>(k % 12)]) << k;
+        EXPECT_GE(label->look().text_size, 16) << k;
         const auto box = label->box_on_stage();
         const auto centre_key = notes_test::key_drawn_at(keyboard, box.x + box.w / 2, box.y + box.h / 2);
         EXPECT_EQ(centre_key, keyboard.lowest() + k) << "the name of key " << k << " stands on its key";

@@ -27,7 +27,7 @@ TEST_F(ChartOnStage, AFreshChartShowsPageOneWithOnlyItsNextButtonArmed) {
     EXPECT_FALSE(root->playing());
     EXPECT_EQ(page_buttons(*root), (Buttons{{"btn_siguiente", 1}}));
     ASSERT_NE(root->child("titulo"), nullptr);
-    EXPECT_EQ(root->child("titulo")->look.label, "Uno");
+    EXPECT_EQ(root->child("titulo")->look().label, "Uno");
     EXPECT_NE(root->child("teclado_1"), nullptr);
 }
 
@@ -80,9 +80,9 @@ TEST_F(ChartOnStage, ARewindFromAnyPageShowsPageOne) {
 TEST_F(ChartOnStage, EachPageShowsItsOwnStripsAndText) {
     root->go_to_and_stop(3);
     EXPECT_EQ(root->child("teclado_1"), nullptr);
-    EXPECT_EQ(root->child("titulo")->look.label, "Tres");
+    EXPECT_EQ(root->child("titulo")->look().label, "Tres");
     ASSERT_NE(root->child("linea_2"), nullptr);
-    EXPECT_EQ(root->child("linea_2")->look.label, "c");
+    EXPECT_EQ(root->child("linea_2")->look().label, "c");
     root->go_to_and_stop(4);
     auto* strip = root->child_as<platform::Clip>("teclado_4");
     ASSERT_NE(strip, nullptr);

@@ -160,7 +160,7 @@ TEST_F(NoteClips, AnErrorClipSaysTheKeyWasWrongPastItsDrawForMoreThanASecond) {
     random.push(0.0);
     click("drill/CLIPERROR_392/btn_play");
     ASSERT_NE(error->child("aviso_error"), nullptr);
-    EXPECT_EQ(error->child("aviso_error")->look.label, "Tecla equivocada");
+    EXPECT_EQ(error->child("aviso_error")->look().label, "Tecla equivocada");
     ticks(5);
     EXPECT_EQ(drill->entered, std::vector<int>{2});
     for (int t = 5; t < notes::look::error_notice_frames; ++t) {

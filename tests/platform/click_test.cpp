@@ -101,14 +101,14 @@ TEST(HitTest, TopmostVisibleInteractiveObjectAndPicturesPassToTheirParent) {
     std::vector<std::string> log;
     Stage stage;
     auto panel = platform::make_started<RecordingClip>("panel", 1, log, std::vector<int>{});
-    panel->box = Box{100, 100, 200, 200};
+    panel->set_box(Box{100, 100, 200, 200});
     stage.add_child(panel);
     auto under = std::make_shared<Button>("under");
-    under->box = Box{0, 0, 50, 50};
+    under->set_box(Box{0, 0, 50, 50});
     auto over = std::make_shared<Button>("over");
-    over->box = Box{25, 25, 50, 50};
+    over->set_box(Box{25, 25, 50, 50});
     auto art = std::make_shared<platform::Picture>("art");
-    art->box = Box{150, 150, 40, 40};
+    art->set_box(Box{150, 150, 40, 40});
     panel->add_child(under);
     panel->add_child(over);
     panel->add_child(art);
@@ -116,7 +116,7 @@ TEST(HitTest, TopmostVisibleInteractiveObjectAndPicturesPassToTheirParent) {
     EXPECT_EQ(stage.hit_test(130, 130), over.get());
     EXPECT_EQ(stage.hit_test(260, 260), panel.get());  // the picture's parent
     EXPECT_EQ(stage.hit_test(5, 5), nullptr);
-    over->visible = false;
+    over->set_visible(false);
     EXPECT_EQ(stage.hit_test(130, 130), under.get());
 }
 

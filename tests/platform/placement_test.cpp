@@ -121,7 +121,7 @@ TEST(Placement, AChildShownOnAPartOfItsSpanIsOneObjectHiddenElsewhere) {
         host->go_to_and_stop(step.frame);
         ASSERT_EQ(host->child("kept"), kept) << "frame " << step.frame;
         EXPECT_TRUE(kept->is_armed("state"));
-        EXPECT_EQ(kept->visible, step.shown) << "frame " << step.frame;
+        EXPECT_EQ(kept->visible(), step.shown) << "frame " << step.frame;
         EXPECT_EQ(stage.hit_test(50, 50), step.shown ? kept : nullptr) << "frame " << step.frame;
         const int before = kept->current_frame();
         stage.tick();

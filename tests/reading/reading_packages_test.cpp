@@ -68,8 +68,8 @@ TEST_P(EveryReadingPackage, EveryNoteIsATargetAFingerCanHit) {
         const auto head = root.head_box(k);
         const auto& note = layout.notes[k];
         const auto& target = object("root/" + reading::target_name(k + 1));
-        EXPECT_EQ(target.box.x, a.x);
-        EXPECT_EQ(target.box.y, a.y);
+        EXPECT_EQ(target.box().x, a.x);
+        EXPECT_EQ(target.box().y, a.y);
         EXPECT_GE(a.w, 44);
         EXPECT_GE(a.h, 44);
         EXPECT_NEAR(head.x + head.w / 2, a.x + a.w / 2, 1e-9);

@@ -79,30 +79,30 @@ TEST_F(ReadingRootTest, EveryCountedMissFlashesThePageAndSoundsALowDrum) {
     click("root/button_30");
     tick_to(5);
     click("root/btn_fallo");
-    EXPECT_FALSE(flash.visible);
+    EXPECT_FALSE(flash.visible());
     EXPECT_EQ(misses_heard(), 0);
 
     tick_to(39);
     click("root/clip_1");
-    EXPECT_FALSE(flash.visible);
+    EXPECT_FALSE(flash.visible());
     EXPECT_EQ(misses_heard(), 0);
 
     click("root/btn_fallo");
-    EXPECT_TRUE(flash.visible);
-    EXPECT_EQ(flash.look.fill, reading::MissFlash::fill_on(2));
+    EXPECT_TRUE(flash.visible());
+    EXPECT_EQ(flash.look().fill, reading::MissFlash::fill_on(2));
     EXPECT_EQ(misses_heard(), 1);
     // It fades and is gone a third of a second later, whatever the root does meanwhile.
     click("root/button_pausa");
     EXPECT_FALSE(root->playing());
     tick();
-    EXPECT_EQ(flash.look.fill, reading::MissFlash::fill_on(3));
-    EXPECT_LT(flash.look.fill & 0xFF, reading::MissFlash::fill_on(2) & 0xFF);
+    EXPECT_EQ(flash.look().fill, reading::MissFlash::fill_on(3));
+    EXPECT_LT(flash.look().fill & 0xFF, reading::MissFlash::fill_on(2) & 0xFF);
     tick(reading::MissFlash::total - 2);
-    EXPECT_FALSE(flash.visible);
+    EXPECT_FALSE(flash.visible());
     EXPECT_FALSE(flash.playing());
     // Paused, a miss still counts and is still marked.
     click("root/btn_fallo");
-    EXPECT_TRUE(flash.visible);
+    EXPECT_TRUE(flash.visible());
     EXPECT_EQ(misses_heard(), 1);
     EXPECT_EQ(root->score(), 1.59 - 1.59 - 1.59);
 }
@@ -182,9 +182,9 @@ TEST_F(ReadingRootTest, EachArmingFrameSoundsItsNoteAndMovesTheCursor) {
     const auto& cursor = object("root/btn_fallo/cursor");
     const auto head = root->head_box(8);
     const auto area = reading::ReadingRoot::staff_area;
-    EXPECT_NEAR(area.x + cursor.box.x + cursor.box.w / 2, head.x + head.w / 2, 1e-9);
-    EXPECT_LE(area.y + cursor.box.y, head.y);
-    EXPECT_GE(area.y + cursor.box.y + cursor.box.h, head.y + head.h);
+    EXPECT_NEAR(area.x + cursor.box().x + cursor.box().w / 2, head.x + head.w / 2, 1e-9);
+    EXPECT_LE(area.y + cursor.box().y, head.y);
+    EXPECT_GE(area.y + cursor.box().y + cursor.box().h, head.y + head.h);
     EXPECT_LT(root->head_box(7).x, head.x);
 }
 
@@ -198,7 +198,7 @@ TEST_F(ReadingRootTest, ThePointerFindsEachNoteAcrossItsHitAreaAndTheMissAreaAro
         SCOPED_TRACE(k + 1);
         const auto* target = &object("root/" + reading::target_name(k + 1));
         const auto a = root->hit_area(k);
-        EXPECT_EQ(object("root/" + reading::target_name(k + 1)).box.x, a.x);
+        EXPECT_EQ(object("root/" + reading::target_name(k + 1)).box().x, a.x);
         const auto head = root->head_box(k);
         EXPECT_EQ(stage.hit_test(head.x + head.w / 2, head.y + head.h / 2), target);
         for (const auto& [x, y] : {std::pair{a.x + 1, a.y + 1}, {a.x + a.w - 1, a.y + 1}, {a.x + 1, a.y + a.h - 1},
@@ -216,23 +216,23 @@ TEST_F(ReadingRootTest, ThePointerFindsEachNoteAcrossItsHitAreaAndTheMissAreaAro
 TEST_F(ReadingRootTest, ANoteShowsItsNameOnceHit) {
     load("leer/piano.1");
     auto& note = dynamic_cast<reading::NoteTarget&>(object("root/clip_1"));
-    EXPECT_FALSE(note.name_tag().visible);
-    EXPECT_EQ(note.head().look.fill, reading::NoteTarget::waiting_fill);
-    EXPECT_EQ(note.look.fill & 0xFF, 0u) << "the hit area itself draws nothing";
+    EXPECT_FALSE(note.name_tag().visible());
+    EXPECT_EQ(note.head().look().fill, reading::NoteTarget::waiting_fill);
+    EXPECT_EQ(note.look().fill & 0xFF, 0u) << "the hit area itself draws nothing";
     click("root/button_30");
     tick_to(39);
     click("root/clip_1");
-    EXPECT_TRUE(note.name_tag().visible);
-    EXPECT_EQ(note.name_tag().look.label, root->piece().notes[0].spanish_name());
-    EXPECT_GE(note.name_tag().look.text_size, 16);
-    EXPECT_EQ(note.head().look.fill, reading::NoteTarget::hit_fill);
-    EXPECT_EQ(note.head().look.shape, platform::Shape::oval);
-    EXPECT_FALSE(dynamic_cast<reading::NoteTarget&>(object("root/clip_2")).name_tag().visible);
+    EXPECT_TRUE(note.name_tag().visible());
+    EXPECT_EQ(note.name_tag().look().label, root->piece().notes[0].spanish_name());
+    EXPECT_GE(note.name_tag().look().text_size, 16);
+    EXPECT_EQ(note.head().look().fill, reading::NoteTarget::hit_fill);
+    EXPECT_EQ(note.head().look().shape, platform::Shape::oval);
+    EXPECT_FALSE(dynamic_cast<reading::NoteTarget&>(object("root/clip_2")).name_tag().visible());
     // The name sits under the staff, in the note's column.
     const auto& place = root->layout().notes[0];
-    EXPECT_GT(note.box.y + note.name_tag().box.y, reading::ReadingRoot::staff_area.y + reading::step_y(0, -4));
-    EXPECT_EQ(note.name_tag().box.x, 0);
-    EXPECT_EQ(note.name_tag().box.w, place.column.w);
+    EXPECT_GT(note.box().y + note.name_tag().box().y, reading::ReadingRoot::staff_area.y + reading::step_y(0, -4));
+    EXPECT_EQ(note.name_tag().box().x, 0);
+    EXPECT_EQ(note.name_tag().box().w, place.column.w);
 }
 
 // The names, set at the size the page gives them, fit the narrowest column: the window's
@@ -255,16 +255,16 @@ TEST_F(ReadingRootTest, TheEndOfThePieceSaysSoWithThePointsAndFollowsLaterClicks
     EXPECT_FALSE(exists("root/fin"));
     tick();
     ASSERT_EQ(root->current_frame(), reading::ReadingRoot::end_frame);
-    EXPECT_EQ(object("root/fin").look.label, "Fin de la pieza: 1.59 puntos");
-    EXPECT_GE(object("root/fin").look.text_size, 16);
+    EXPECT_EQ(object("root/fin").look().label, "Fin de la pieza: 1.59 puntos");
+    EXPECT_GE(object("root/fin").look().text_size, 16);
     click("root/clip_2");
-    EXPECT_EQ(object("root/fin").look.label, "Fin de la pieza: " + course::score_readout(1.59 + 1.59) + " puntos");
+    EXPECT_EQ(object("root/fin").look().label, "Fin de la pieza: " + course::score_readout(1.59 + 1.59) + " puntos");
     click("root/btn_fallo");
     click("root/btn_fallo");
-    EXPECT_EQ(object("root/fin").look.label, "Fin de la pieza: " + course::score_readout(root->score()) + " puntos");
-    EXPECT_EQ(object("root/fin").look.label.find(score_text()), 17u) << "the same text as the read-out";
+    EXPECT_EQ(object("root/fin").look().label, "Fin de la pieza: " + course::score_readout(root->score()) + " puntos");
+    EXPECT_EQ(object("root/fin").look().label.find(score_text()), 17u) << "the same text as the read-out";
     // The line lies under the page's four lines and covers no note.
-    const auto fin = object("root/fin").box;
+    const auto fin = object("root/fin").box();
     for (std::size_t k = 0; k < root->piece().number_of_targets(); ++k)
         EXPECT_GE(fin.y, root->hit_area(k).y + root->hit_area(k).h) << k + 1;
     click("root/button_132");

@@ -62,7 +62,7 @@ class ReadingSlotTest : public reading_test::ReadingFixture {
 protected:
     ReadingSlotTest() {
         context.packages = &library;
-        page->box = {0, 50, 1280, 750};
+        page->set_box({0, 50, 1280, 750});
         stage.add_child(page);
         page->start();
     }

@@ -152,7 +152,7 @@ TEST_F(WholeCourse, WhatOpensOnAFirstOrALaterVisitLiesAboveTheWholePage) {
             EXPECT_EQ(root->current_frame(), 20);
             for (const char* name : road.items) {
                 const auto* item = root->child(name);
-                EXPECT_TRUE(item && !item->visible) << name << ": the same clip, hidden on the cover";
+                EXPECT_TRUE(item && !item->visible()) << name << ": the same clip, hidden on the cover";
             }
             click_as_learner(root->child(road.section_button));
             EXPECT_EQ(root->current_frame(), 15);
@@ -213,7 +213,7 @@ TEST_F(WholeCourse, OnTheCoverThePageChildrenAreHiddenAndStill) {
     click_as_learner(root->child(shell::SectionRoot::back_button));
     ASSERT_EQ(root->current_frame(), 1);
     ASSERT_EQ(root->child("CLIPNOTASEJER1ESP_7"), launcher);
-    EXPECT_FALSE(launcher->visible);
+    EXPECT_FALSE(launcher->visible());
     const platform::DisplayObject* reached = stage.hit_test(open_box.x + 5, open_box.y + 5);
     EXPECT_FALSE(reached && reached->parent() == launcher);
     auto& clip = static_cast<platform::Clip&>(*launcher);
@@ -267,13 +267,13 @@ TEST_F(WholeCourse, TheOtherLanguagesScreensSpeakTheirLanguage) {
         ASSERT_TRUE(root);
         stage.add_child(root);
         root->start();
-        EXPECT_EQ(root->child("btn_notas")->look.label, row.notes);
+        EXPECT_EQ(root->child("btn_notas")->look().label, row.notes);
         click_as_learner(root->child("btn_notas"));
-        EXPECT_EQ(root->child(shell::SectionRoot::back_button)->look.label, row.back);
-        EXPECT_EQ(root->child("rotulo_1")->look.label, row.notes);
+        EXPECT_EQ(root->child(shell::SectionRoot::back_button)->look().label, row.back);
+        EXPECT_EQ(root->child("rotulo_1")->look().label, row.notes);
         auto* slot = root->child(row.chart_slot);
         click_as_learner(slot->child("btn_notas_jalar"));
-        EXPECT_EQ(slot->child(shell::ContentSlot::close_button)->look.label, row.close);
+        EXPECT_EQ(slot->child(shell::ContentSlot::close_button)->look().label, row.close);
         stage.remove_child(root.get());
     }
 }
@@ -286,7 +286,7 @@ TEST_F(WholeCourse, EachStyleNamesItsRowFromAbove) {
         SCOPED_TRACE(std::string(style.key));
         const platform::DisplayObject* heading = nullptr;
         for (const auto& child : root->children())
-            if (child->look.label == style.name(course::Language::spanish)) heading = child.get();
+            if (child->look().label == style.name(course::Language::spanish)) heading = child.get();
         ASSERT_TRUE(heading);
         const auto* first = root->child(shell::lesson_slot(style.first_slot)->class_name)->child("btn_funk_jalar");
         ASSERT_TRUE(first);

@@ -70,7 +70,7 @@ TEST_P(SectionRootTest, NewRootRunsItsCoverOnceAndRests) {
     // The page's slots live on the cover too, hidden there.
     auto* slot = course.find(in_root(GetParam().quiet_slot));
     ASSERT_TRUE(slot);
-    EXPECT_FALSE(slot->visible);
+    EXPECT_FALSE(slot->visible());
     for (int i = 0; i < 5; ++i) course.stage.tick();
     EXPECT_EQ(frame(), 1);
 }

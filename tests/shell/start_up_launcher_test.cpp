@@ -176,9 +176,9 @@ TEST_F(LauncherTest, StartButtonStaysWithinReachBesideTheLanguageBar) {
     click_start();
     settle();
     const auto& button = course.at("/launcher/button_1");
-    EXPECT_EQ(course.stage.hit_test(button.box.x + 5, button.box.y + 5), &button);
+    EXPECT_EQ(course.stage.hit_test(button.box().x + 5, button.box().y + 5), &button);
     const auto& esp = course.at("btn_esp");
-    EXPECT_EQ(course.stage.hit_test(esp.box.x + 5, esp.box.y + 5), &esp);
+    EXPECT_EQ(course.stage.hit_test(esp.box().x + 5, esp.box().y + 5), &esp);
 }
 
 TEST_F(LauncherTest, UpdateFailureGivesExactlyTheTwoTraceLines) {

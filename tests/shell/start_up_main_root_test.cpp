@@ -39,7 +39,7 @@ TEST_F(MainRootTest, StartsStoppedAtThePickerWithTheFiveButtonsArmed) {
 TEST_F(MainRootTest, ThePickerAsksInFiveLanguagesAndTheBarMarksTheLanguageOnView) {
     std::vector<std::string> prompts;
     for (const auto& child : root->children())
-        if (child->name().rfind("indicacion_idiomas", 0) == 0) prompts.push_back(child->look.label);
+        if (child->name().rfind("indicacion_idiomas", 0) == 0) prompts.push_back(child->look().label);
     EXPECT_EQ(prompts, (std::vector<std::string>{"Elige tu idioma en la barra de arriba",
                                                  "Choose your language in the bar above",
                                                  "Scegli la tua lingua nella barra in alto",
@@ -50,9 +50,9 @@ TEST_F(MainRootTest, ThePickerAsksInFiveLanguagesAndTheBarMarksTheLanguageOnView
         course.click(button);
         const auto* mark = root->child("marca_idioma");
         ASSERT_TRUE(mark) << button;
-        const auto& chosen = course.at(std::string("root/") + button).box;
-        EXPECT_EQ(mark->box.x, chosen.x) << button;
-        EXPECT_GT(mark->box.y, chosen.y + chosen.h - 1) << button << ": under its button";
+        const auto& chosen = course.at(std::string("root/") + button).box();
+        EXPECT_EQ(mark->box().x, chosen.x) << button;
+        EXPECT_GT(mark->box().y, chosen.y + chosen.h - 1) << button << ": under its button";
         int marks = 0;
         for (const auto& child : root->children()) marks += child->name() == "marca_idioma";
         EXPECT_EQ(marks, 1);
@@ -146,7 +146,7 @@ TEST_F(MainRootTest, PictureOnTheMenuIsNeverRaised) {
     EXPECT_EQ(caption.handler_count(), 1u);  // armed by the pass, like every child
     const auto before = child_names(menu);
     // Where the window finds the caption, the click reaches the menu itself.
-    platform::DisplayObject* hit = course.stage.hit_test(caption.box.x + 10, caption.box.y + 10);
+    platform::DisplayObject* hit = course.stage.hit_test(caption.box().x + 10, caption.box().y + 10);
     ASSERT_EQ(hit, &menu);
     course.stage.click(*hit);
     EXPECT_EQ(child_names(menu), before);

@@ -97,7 +97,7 @@ TEST(RaiseOnClick, PictureOnTheArmingClipIsArmedButNeverRaised) {
     auto holder = std::make_shared<Clip>("holder", 1);
     stage.add_child(holder);
     auto picture = std::make_shared<Picture>("pic", "", 0xFFFFFFFF);
-    picture->box = {0, 0, 100, 100};
+    picture->set_box({0, 0, 100, 100});
     holder->add_child(picture);
     holder->add_child(std::make_shared<Clip>("top", 1));
     std::int32_t counter = 0;

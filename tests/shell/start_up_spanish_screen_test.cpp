@@ -37,10 +37,10 @@ struct SpanishScreen : ::testing::Test {
     // What the window finds under the middle of an object.
     platform::DisplayObject* under_middle_of(const std::string& path) {
         auto& object = course.at(path);
-        double x = object.box.x + object.box.w / 2, y = object.box.y + object.box.h / 2;
+        double x = object.box().x + object.box().w / 2, y = object.box().y + object.box().h / 2;
         for (auto* p = object.parent(); p; p = p->parent()) {
-            x += p->box.x;
-            y += p->box.y;
+            x += p->box().x;
+            y += p->box().y;
         }
         return course.stage.hit_test(x, y);
     }

@@ -72,7 +72,7 @@ TEST_F(RecordedRun, ADrillSoundsTheNoteItShows) {
     click("mc_ej_esp_con4/btn_play_ej_esp_1");
     ticks(12);
     ASSERT_TRUE(at("mc_ej_esp_con4/nombre_nota"));
-    EXPECT_EQ(at("mc_ej_esp_con4/nombre_nota")->look.label, "Mi (E4)");
+    EXPECT_EQ(at("mc_ej_esp_con4/nombre_nota")->look().label, "Mi (E4)");
     expect_last_note_sounds(64);
 }
 

@@ -243,7 +243,7 @@ void Run::one_event() {
 // What a learner can click: the visible interactive objects that a click at their centre
 // reaches (nothing covers them there).
 void Run::collect_clickable(platform::DisplayObject& object) {
-    if (!object.visible) return;
+    if (!object.visible()) return;
     if (object.interactive() && test_support::hit_at_centre(course().stage(), object) == &object) {
         clickable_.push_back(object.shared_from_this());
         if (object.kind() == platform::Kind::button) buttons_.push_back(clickable_.back());

@@ -65,7 +65,7 @@ protected:
         fs::create_directories(dir_);
         library_ = std::make_unique<platform::PackageLibrary>(dir_, stress::course_classes(), diagnostics_);
         context_.packages = library_.get();
-        section_->box = {0, 50, 1280, 750};
+        section_->set_box({0, 50, 1280, 750});
         stage_.add_child(section_);
         section_->start();
     }

@@ -20,8 +20,8 @@ namespace {
 std::string where(const platform::DisplayObject& object) { return platform::path_of(object); }
 
 bool shows_something_interactive(const platform::DisplayObject& object) {
-    if (!object.visible) return false;
-    if (object.interactive() && object.box.w > 0 && object.box.h > 0) return true;
+    if (!object.visible()) return false;
+    if (object.interactive() && object.box().w > 0 && object.box().h > 0) return true;
     for (const auto& child : object.children())
         if (shows_something_interactive(*child)) return true;
     return false;
@@ -29,13 +29,13 @@ bool shows_something_interactive(const platform::DisplayObject& object) {
 
 bool visible_on_stage(const platform::DisplayObject& object) {
     for (const platform::DisplayObject* p = &object; p; p = p->parent())
-        if (!p->visible) return false;
+        if (!p->visible()) return false;
     return object.on_stage();
 }
 
 void collect_controls(const platform::DisplayObject& object, std::vector<const platform::DisplayObject*>& out) {
-    if (!object.visible) return;
-    if (object.kind() == platform::Kind::button && object.box.w > 0 && object.box.h > 0) out.push_back(&object);
+    if (!object.visible()) return;
+    if (object.kind() == platform::Kind::button && object.box().w > 0 && object.box().h > 0) out.push_back(&object);
     for (const auto& child : object.children()) collect_controls(*child, out);
 }
 
@@ -62,7 +62,7 @@ std::optional<std::string> page_covered_by_what_is_on_view(const platform::Stage
     const auto& children = root.children();
     for (std::size_t i = 0; i < children.size(); ++i) {
         const platform::DisplayObject& holder = *children[i];
-        const platform::DisplayObject* content = holder.visible ? content_on_view(holder) : nullptr;
+        const platform::DisplayObject* content = holder.visible() ? content_on_view(holder) : nullptr;
         if (!content) continue;
         for (std::size_t j = i + 1; j < children.size(); ++j)
             if (shows_something_interactive(*children[j]))

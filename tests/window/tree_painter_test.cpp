@@ -23,12 +23,12 @@ std::uint32_t pixel(SDL_Surface* s, int x, int y) {
 TEST(TreePainter, DrawsBoxesInTheirParentsCoordinatesAndHidesInvisibleObjects) {
     platform::Stage stage;
     auto panel = std::make_shared<platform::Picture>("panel", "", 0xE5533DFF);
-    panel->box = {100, 100, 200, 200};
+    panel->set_box({100, 100, 200, 200});
     auto button = std::make_shared<platform::Button>("b", "Tocar");
-    button->box = {50, 50, 40, 40};  // at (150, 150) on the canvas
+    button->set_box({50, 50, 40, 40});  // at (150, 150) on the canvas
     auto hidden = std::make_shared<platform::Picture>("hidden", "", 0x4CAF50FF);
-    hidden->box = {0, 0, 20, 20};
-    hidden->visible = false;
+    hidden->set_box({0, 0, 20, 20});
+    hidden->set_visible(false);
     stage.add_child(panel);
     panel->add_child(button);
     panel->add_child(hidden);
