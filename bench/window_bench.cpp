@@ -28,7 +28,7 @@ void PaintSectionPage(benchmark::State& state, const char* section_root, const c
     click(course, (std::string(section_root) + "/" + section_button).c_str());
 
     SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, canvas_width, canvas_height, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_CreateRGBSurfaceWithFormat(0, app::canvas_width, app::canvas_height, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     {
         app::TreePainter painter(renderer, app::TreePainter::default_font_path());
