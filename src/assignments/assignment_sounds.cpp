@@ -10,7 +10,7 @@ namespace assignments {
 namespace {
 
 constexpr int low_floor_tom = 41;  // General MIDI
-constexpr int bass_velocity = 72;
+constexpr int bass_velocity = 64;
 constexpr double hit_seconds = 0.35;
 constexpr double last_chord_seconds = 0.8;
 
@@ -88,6 +88,6 @@ std::vector<platform::Sound> AssignmentSounds::hit(std::size_t order) const {
     return notes;
 }
 
-platform::Sound AssignmentSounds::miss() { return course::drum_sound("fallo", low_floor_tom, 100); }
+platform::Sound AssignmentSounds::miss() { return course::drum_sound("fallo", low_floor_tom, 90); }
 
 }  // namespace assignments

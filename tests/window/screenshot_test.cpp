@@ -79,7 +79,8 @@ TEST_P(Screen, MatchesItsReferenceImage) {
     std::filesystem::remove(file);
 }
 
-INSTANTIATE_TEST_SUITE_P(Readme, Screen, ::testing::Values("picker", "lessons_page", "assignment", "lesson"));
+INSTANTIATE_TEST_SUITE_P(Readme, Screen, ::testing::Values("picker", "lessons_page", "assignment", "assignment_start",
+                                                             "assignment_end", "lesson"));
 
 TEST(ScreenComparison, SeesAScreenThatIsNotTheReference) {
     const auto file = render("picker", "other");
