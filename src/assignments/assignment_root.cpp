@@ -42,7 +42,17 @@ std::vector<platform::Box> pad_boxes(std::size_t count) {
     return boxes;
 }
 
+// The glow behind the pad lit last, the one to hit now: at the bottom of the miss area, under
+// the cells (which are clear), so a click on it still finds its cell.
+constexpr const char* glow_name = "halo";
+constexpr double glow_margin = 14;
+constexpr std::uint32_t glow_fill = (course::palette::accent & 0xFFFFFF00u) | 0x98u;
+
 void add_miss_spots(platform::DisplayObject& area) {
+    auto glow = std::make_shared<platform::Picture>(glow_name, "", glow_fill);
+    glow->look.shape = platform::Shape::oval;
+    glow->visible = false;
+    area.add_child(std::move(glow));
     const double w = miss_area_box.w / spot_columns, h = miss_area_box.h / spot_rows;
     for (int row = 0; row < spot_rows; ++row)
         for (int column = 0; column < spot_columns; ++column) {
@@ -90,13 +100,12 @@ ScoredExerciseRules assignment_rules(const AssignmentDescription& d) {
 // The top bar holds the two buttons, the title and the read-out; below it two lines of
 // help, then the miss area with the pads laid out in their arming order, left to right and
 // top to bottom, so the learner reads them in the order they come.
-ScoredExerciseLook assignment_look(const AssignmentDescription& d) {
+ScoredExerciseLook assignment_look(const AssignmentDescription& d, std::shared_ptr<const AssignmentSounds> sounds) {
     ScoredExerciseLook look;
     look.miss_area_box = miss_area_box;
     look.initial_score_text = "0";
     look.target_boxes = pad_boxes(d.targets.size());
     look.dress_miss_area = add_miss_spots;
-    auto sounds = std::make_shared<const AssignmentSounds>(d);
     look.cue_of_target = [sounds](std::size_t, const ScoredTarget& target) -> std::optional<platform::Sound> {
         return sounds->cue(target);
     };
@@ -104,8 +113,12 @@ ScoredExerciseLook assignment_look(const AssignmentDescription& d) {
 }
 
 AssignmentRoot::AssignmentRoot(platform::Context& context, std::shared_ptr<const AssignmentDescription> description)
-    : ScoredExercise(context, assignment_rules(*description), assignment_look(*description)),
-      description_(std::move(description)), sounds_(std::make_shared<const AssignmentSounds>(*description_)) {
+    : AssignmentRoot(context, description, std::make_shared<const AssignmentSounds>(*description)) {}
+
+AssignmentRoot::AssignmentRoot(platform::Context& context, std::shared_ptr<const AssignmentDescription> description,
+                               std::shared_ptr<const AssignmentSounds> sounds)
+    : ScoredExercise(context, assignment_rules(*description), assignment_look(*description, sounds)),
+      description_(std::move(description)), sounds_(std::move(sounds)) {
     const std::string title = std::string(course::style_of_key(description_->style)->name(course::Language::spanish)) +
                               " · tarea " + std::to_string(description_->index);
     const int last = total_frames();
@@ -151,14 +164,28 @@ void AssignmentRoot::show_end_of_run() {
     if (auto* banner = placed(end_banner)) banner->look.label = end_of_run_text(score());
 }
 
-void AssignmentRoot::target_armed(std::size_t, platform::DisplayObject& target) {
+void AssignmentRoot::target_armed(std::size_t order, platform::DisplayObject& target) {
     if (auto* pad = dynamic_cast<TargetClip*>(&target)) pad->light();
+    if (auto* shine = glow()) {
+        const platform::Box& pad = target.box;
+        const platform::Box& area = miss_area_box;
+        shine->box = {pad.x - area.x - glow_margin, pad.y - area.y - glow_margin, pad.w + 2 * glow_margin,
+                      pad.h + 2 * glow_margin};
+        shine->visible = true;
+        glowing_ = order;
+    }
 }
 
 void AssignmentRoot::target_hit(std::size_t order, platform::DisplayObject&) {
     for (const platform::Sound& note : sounds_->hit(order))
         context().mixer.play(note, static_cast<const platform::Clip*>(this));
+    if (auto* shine = glow(); shine && glowing_ == order) shine->visible = false;
     show_end_of_run();
+}
+
+platform::DisplayObject* AssignmentRoot::glow() const {
+    auto* area = placed(rules().miss_area);
+    return area ? area->child(glow_name) : nullptr;
 }
 
 // The red mark goes where the click was, or over the whole area when the click named the
@@ -181,6 +208,7 @@ void AssignmentRoot::miss_made() {
 void AssignmentRoot::run_cleared() {
     for (const ScoredTarget& target : rules().targets)
         if (auto* pad = dynamic_cast<TargetClip*>(placed(target.name))) pad->clear_mark();
+    if (auto* shine = glow()) shine->visible = false;
 }
 
 }  // namespace assignments

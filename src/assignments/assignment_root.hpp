@@ -8,7 +8,8 @@
 //
 // Its content: the targets are round pads in the miss area, in their arming order; a
 // target lights up as it is armed, with its cue, and stays lit until it is hit or a new run
-// starts; a hit sounds the target's note of the style's phrase. A miss flashes a red mark
+// starts; a glow behind the pad lit last shows the one to hit now, until it is hit; a hit
+// sounds the target's note of the style's phrase. A miss flashes a red mark
 // where it was clicked and sounds a low drum. From the start frame to the end frame a
 // backing in the assignment's style plays at the beat its arming frames imply. The line
 // under the buttons helps: what to do on the start screen and while running, and at the
@@ -41,15 +42,20 @@ protected:
     void run_cleared() override;
 
 private:
+    AssignmentRoot(platform::Context& context, std::shared_ptr<const AssignmentDescription> description,
+                   std::shared_ptr<const AssignmentSounds> sounds);
     void place_help_lines();
     void show_end_of_run();
+    platform::DisplayObject* glow() const;
 
     std::shared_ptr<const AssignmentDescription> description_;
     std::shared_ptr<const AssignmentSounds> sounds_;
+    std::size_t glowing_ = 0;  // the target the glow stands behind, while it shows
 };
 
 // The scored exercise's settings for one assignment.
 ScoredExerciseRules assignment_rules(const AssignmentDescription& description);
-ScoredExerciseLook assignment_look(const AssignmentDescription& description);
+ScoredExerciseLook assignment_look(const AssignmentDescription& description,
+                                   std::shared_ptr<const AssignmentSounds> sounds);
 
 }  // namespace assignments

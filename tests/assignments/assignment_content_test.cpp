@@ -39,6 +39,19 @@ std::size_t count_of(const AssignmentRun& run, std::string_view entry) {
     return static_cast<std::size_t>(std::count(log.begin(), log.end(), std::string(entry)));
 }
 
+// The glow behind the pad lit last: where it stands, in the root's coordinates, or nothing.
+std::string glow_behind(const AssignmentRun& run) {
+    const platform::DisplayObject& area = run.control("mc_fallo");
+    const platform::DisplayObject* glow = area.child("halo");
+    if (!glow || !glow->visible) return "";
+    const double cx = area.box.x + glow->box.x + glow->box.w / 2, cy = area.box.y + glow->box.y + glow->box.h / 2;
+    for (const auto& target : run.description().targets) {
+        const platform::Box b = run.control(target.name).box;
+        if (b.x + b.w / 2 == cx && b.y + b.h / 2 == cy && glow->box.w > b.w) return target.name;
+    }
+    return "somewhere";
+}
+
 TEST(AssignmentTargets, LightUpWhenArmedAndStayLitUntilHit) {
     AssignmentRun run("tareas/tarfunk9");  // clip_2 at 66, clip_3 at 106, clip_1 at 122
     EXPECT_EQ(pad(run, "clip_2").mark(), Mark::waiting);
@@ -51,16 +64,25 @@ TEST(AssignmentTargets, LightUpWhenArmedAndStayLitUntilHit) {
     EXPECT_EQ(pad(run, "clip_2").look.fill, TargetClip::live_fill);
     EXPECT_EQ(played(run, "aviso clip_2"), 1u);
     EXPECT_EQ(pad(run, "clip_1").mark(), Mark::waiting);  // numbered first, armed third
+    EXPECT_EQ(glow_behind(run), "clip_2");
 
     run.play_to(122);
     EXPECT_EQ(pad(run, "clip_2").mark(), Mark::live);  // not hit: still lit
     EXPECT_EQ(pad(run, "clip_1").mark(), Mark::live);
+    EXPECT_EQ(glow_behind(run), "clip_1");  // the one lit last
     run.click("clip_2");
+    EXPECT_EQ(glow_behind(run), "clip_1");
     EXPECT_EQ(pad(run, "clip_2").mark(), Mark::hit);
     EXPECT_EQ(pad(run, "clip_2").look.fill, TargetClip::hit_fill);
     EXPECT_NE(pad(run, "clip_2").look.label.find("2"), std::string::npos);
     EXPECT_NE(pad(run, "clip_2").look.fill, pad(run, "clip_3").look.fill);
     EXPECT_NE(pad(run, "clip_3").look.fill, pad(run, "clip_9").look.fill);  // live and waiting
+    run.click("clip_1");
+    EXPECT_EQ(glow_behind(run), "");
+    run.play_to(146);  // clip_4
+    EXPECT_EQ(glow_behind(run), "clip_4");
+    run.back_to_start();
+    EXPECT_EQ(glow_behind(run), "");
 }
 
 // A new run, from the start screen or by the start button during a run, starts with every
