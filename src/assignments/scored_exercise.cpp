@@ -157,8 +157,8 @@ void ScoredExercise::arm_target(std::size_t index) {
 }
 
 void ScoredExercise::start_pressed() {
-    run_cleared();
     go_to_and_play(rules_.start_frame);
+    run_cleared();
 }
 
 void ScoredExercise::back_pressed() { go_to_and_stop(1); }

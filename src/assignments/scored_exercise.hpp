@@ -138,8 +138,8 @@ protected:
     virtual void target_hit(std::size_t order, platform::DisplayObject& target);
     // A click on the miss area has been a miss.
     virtual void miss_made();
-    // A run is about to be shown afresh: the start screen is entered, or the start button
-    // plays the root from the start frame.
+    // A run is shown afresh: the start screen has been entered, or the start button has
+    // played the root from the start frame.
     virtual void run_cleared();
 
 private:
