@@ -128,6 +128,7 @@ void ScoredExercise::run_frame(std::size_t row) {
     if (steps.arm_back) arm_back_button();
     if (steps.arm_miss) arm_miss_area();
     for (std::size_t index : steps.arm_targets) arm_target(index);
+    if (steps.reset_score) run_cleared();
 }
 
 void ScoredExercise::arm_start_button() {
@@ -142,18 +143,23 @@ void ScoredExercise::arm_back_button() {
 
 void ScoredExercise::arm_miss_area() {
     if (auto* area = placed(rules_.miss_area))
-        area->arm("scored_exercise.missed", [this] { missed(); });
+        area->arm(miss_handler_key, [this] { missed(); });
 }
 
 void ScoredExercise::arm_target(std::size_t index) {
     const ScoredTarget& target = rules_.targets[index];
-    if (auto* object = placed(target.name)) object->arm("scored_exercise.hit", [this, object] { hit(*object); });
+    auto* object = placed(target.name);
+    if (object) object->arm("scored_exercise.hit", [this, index, object] { hit(index, *object); });
     if (look_.show_armed_target) look_.show_armed_target(index);
     if (look_.cue_of_target)
         if (auto cue = look_.cue_of_target(index, target)) context_.mixer.play(*cue, static_cast<const platform::Clip*>(this));
+    if (object) target_armed(index, *object);
 }
 
-void ScoredExercise::start_pressed() { go_to_and_play(rules_.start_frame); }
+void ScoredExercise::start_pressed() {
+    go_to_and_play(rules_.start_frame);
+    run_cleared();
+}
 
 void ScoredExercise::back_pressed() { go_to_and_stop(1); }
 
@@ -161,14 +167,21 @@ void ScoredExercise::missed() {
     score_ -= rules_.score_step;
     show_score();
     context_.trace.line(hit_trace);
+    miss_made();
 }
 
-void ScoredExercise::hit(platform::DisplayObject& target) {
+void ScoredExercise::hit(std::size_t index, platform::DisplayObject& target) {
     score_ += rules_.score_step;
     show_score();
     if (target.kind() == platform::Kind::clip) static_cast<platform::Clip&>(target).go_to_and_stop(rules_.hit_frame);
     context_.trace.line(hit_trace);
+    target_hit(index, target);
 }
+
+void ScoredExercise::target_armed(std::size_t, platform::DisplayObject&) {}
+void ScoredExercise::target_hit(std::size_t, platform::DisplayObject&) {}
+void ScoredExercise::miss_made() {}
+void ScoredExercise::run_cleared() {}
 
 void ScoredExercise::show_score() {
     if (auto* field = score_field()) field->set_text(course::score_readout(score_));

@@ -20,6 +20,10 @@
 // Handlers are never removed. The controls and the read-out are placed on every frame of
 // the timeline, so they are the same objects from run to run: what a run armed stays
 // armed, and a target that was hit keeps showing its hit frame until something moves it.
+//
+// A setting that draws or sounds more as the exercise goes (a target lit as it is armed, a
+// mark where a miss was clicked) overrides the content hooks below; each runs after the
+// steps above, and none changes the score, the read-out or what is armed.
 
 #include <cstddef>
 #include <functional>
@@ -111,6 +115,9 @@ struct ScoredExerciseLook {
 
 class ScoredExercise : public platform::Clip {
 public:
+    // The key under which the miss area holds the miss handler once armed.
+    static constexpr const char* miss_handler_key = "scored_exercise.missed";
+
     ScoredExercise(platform::Context& context, ScoredExerciseRules rules, ScoredExerciseLook look = {});
 
     double score() const noexcept { return score_; }
@@ -123,6 +130,17 @@ public:
 
 protected:
     platform::Context& context() const noexcept { return context_; }
+
+    // Content hooks; each does nothing here.
+    // Target number `order` (in arming order) has just been armed by its arming frame.
+    virtual void target_armed(std::size_t order, platform::DisplayObject& target);
+    // Target number `order` has been hit (it stands at its hit frame).
+    virtual void target_hit(std::size_t order, platform::DisplayObject& target);
+    // A click on the miss area has been a miss.
+    virtual void miss_made();
+    // A run is shown afresh: the start screen has been entered, or the start button has
+    // played the root from the start frame.
+    virtual void run_cleared();
 
 private:
     struct FrameSteps {
@@ -151,7 +169,7 @@ private:
     void start_pressed();
     void back_pressed();
     void missed();
-    void hit(platform::DisplayObject& target);
+    void hit(std::size_t index, platform::DisplayObject& target);
 
     void show_score();
 

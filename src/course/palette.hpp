@@ -20,6 +20,7 @@ constexpr std::uint32_t black_key = 0x202020FF;
 constexpr std::uint32_t right_hand = 0xF2B134FF;  // a right hand's notes: the accent
 constexpr std::uint32_t left_hand = 0x3FC1C9FF;   // a left hand's notes
 constexpr std::uint32_t shade = 0x000000B0;       // over the course while the platform shows a dialog
+constexpr std::uint32_t help = 0xA9B1CCFF;        // help lines: what to do, quieter than the labels
 
 }  // namespace course::palette
 

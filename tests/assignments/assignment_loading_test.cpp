@@ -61,8 +61,9 @@ TEST(AssignmentLoading, EveryPackageFileLoadsToItsStartScreen) {
     EXPECT_EQ(course.diagnostics.str(), "");
 }
 
-// A target's tone belongs to the package root, so unloading the package stops it.
-TEST(AssignmentLoading, TonesArePlayedOnBehalfOfThePackageRoot) {
+// Every sound of a run (the backing, a target's cue) belongs to the package root, so
+// unloading the package stops it.
+TEST(AssignmentLoading, SoundsArePlayedOnBehalfOfThePackageRoot) {
     Course course;
     auto loader = std::make_shared<platform::PackageLoader>(course.context);
     course.stage.add_child(loader);
@@ -72,8 +73,9 @@ TEST(AssignmentLoading, TonesArePlayedOnBehalfOfThePackageRoot) {
     course.stage.click(*loader->root()->child("button_30"));
     for (int i = 0; i < 47 - 15; ++i) course.stage.tick();
     EXPECT_EQ(loader->root()->current_frame(), 47);
-    ASSERT_EQ(course.mixer.owners.size(), 1u);
-    EXPECT_EQ(course.mixer.owners[0], static_cast<platform::SoundOwner>(loader->root()));
+    ASSERT_GT(course.mixer.owners.size(), 1u);
+    for (platform::SoundOwner owner : course.mixer.owners)
+        EXPECT_EQ(owner, static_cast<platform::SoundOwner>(loader->root()));
 }
 
 }  // namespace

@@ -44,10 +44,20 @@ TEST(AssignmentPackages, OneHitOnEveryTargetReachesTen) {
         EXPECT_EQ(run.root->score(), 10.0);
         EXPECT_EQ(run.readout(), "10");
         EXPECT_EQ(run.trace.lines, std::vector<std::string>(d.targets.size(), "Mouse clicked"));
-        // One tone as each target is armed, and the root never stops a sound.
+        // One cue as each target is armed, the target's note as it is hit, a backing under
+        // them; the root never stops all sounds (its backing releases its own at the end frame).
         const auto& sounds = run.mixer.log();
-        EXPECT_EQ(sounds.size(), d.targets.size());
-        EXPECT_TRUE(std::all_of(sounds.begin(), sounds.end(), [](const std::string& s) { return s.rfind("play ", 0) == 0; }));
+        for (const auto& target : d.targets)
+            EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "play aviso " + target.name), 1) << target.name;
+        std::size_t piano = 0, bass = 0;
+        for (const auto& p : run.mixer.played()) {
+            piano += p.sound.instrument == platform::Instrument::piano;
+            bass += p.sound.instrument == platform::Instrument::bass;
+        }
+        EXPECT_EQ(piano, d.targets.size() - 1 + run.root->sounds().music().last_chord.size());
+        EXPECT_GT(bass, 0u);
+        EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "stop all"), 0);
+        EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "stop owned"), 1);
     }
 }
 
@@ -271,7 +281,8 @@ TEST(AssignmentPlayer, CloseAndReopenStandAtTheStartScreenWithTheReadoutUnchange
     EXPECT_FALSE(run.root->playing());
     EXPECT_EQ(run.root->score(), 0.0);
     EXPECT_EQ(run.readout(), "1");
-    EXPECT_EQ(run.mixer.take(), std::vector<std::string>{"stop all"});  // the slot's, not the root's
+    // The slot stops all sounds; the root only releases its backing, which the rewind takes off.
+    EXPECT_EQ(run.mixer.take(), (std::vector<std::string>{"stop all", "stop owned"}));
     for (int i = 0; i < 30; ++i) run.stage.tick();
     EXPECT_EQ(run.frame(), 1);  // the start screen stands still
 

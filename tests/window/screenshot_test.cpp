@@ -81,9 +81,9 @@ TEST_P(Screen, MatchesItsReferenceImage) {
 
 INSTANTIATE_TEST_SUITE_P(Readme, Screen,
                          ::testing::Values("picker", "lessons_page", "notes_page", "english_chart", "assignment",
-                                           "lesson", "note_drill_start", "note_drill_wrong_key",
-                                           "note_drill_right_key", "chart_keys", "reading_treble", "reading_bass",
-                                           "reading_end"));
+                                           "assignment_start", "assignment_end", "lesson", "note_drill_start",
+                                           "note_drill_wrong_key", "note_drill_right_key", "chart_keys",
+                                           "reading_treble", "reading_bass", "reading_end"));
 
 TEST(ScreenComparison, SeesAScreenThatIsNotTheReference) {
     const auto file = render("picker", "other");
