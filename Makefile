@@ -2,7 +2,7 @@
 # make test  - debug build with AddressSanitizer and UndefinedBehaviorSanitizer (and the
 #              platform's PIANO_ASSERT checks), a short run of the package-file fuzzer
 #              (TEST_FUZZ_SECONDS, default 30), then ctest
-# make bench - the benchmarks
+# make bench - the benchmarks (the real window's under a virtual X server)
 # make fuzz  - a bounded run of the package-file fuzzer (clang; FUZZ_SECONDS, default 60)
 # make monkey - the long monkey run and the thousand-cycle memory growth check
 JOBS ?= $(shell nproc)
@@ -32,7 +32,11 @@ test:
 bench: deps
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DPIANO_TESTS=OFF -DPIANO_BENCHMARKS=ON
 	cmake --build build/bench -j $(JOBS)
-	@for b in build/bench/*_bench; do echo "== $$b"; $$b; done
+	@for b in build/bench/*_bench; do echo "== $$b"; \
+	  case $$b in \
+	    *window_cpu_bench | *window_click_sound_bench) SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x800x24" $$b ;; \
+	    *) $$b ;; \
+	  esac; done
 
 # The package-file reader under libFuzzer (clang build in build/fuzz), for FUZZ_SECONDS.
 FUZZ_SECONDS ?= 60

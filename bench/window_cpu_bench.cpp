@@ -14,11 +14,10 @@
 #include "app/course_services.hpp"
 #include "app/make_synthesizer.hpp"
 #include "app/sdl_mixer.hpp"
-#include "app/service_overlay.hpp"
 #include "app/window_main.hpp"
-#include "platform/object_path.hpp"
 #include "platform/settings.hpp"
 #include "support/recorded_course.hpp"
+#include "support/window_road.hpp"
 
 namespace {
 
@@ -29,39 +28,12 @@ double processor_seconds() {
            static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
 }
 
-platform::Clip* clip_at(platform::Stage& stage, const char* path) {
-    auto found = platform::find_by_path(stage, path);
-    return found ? dynamic_cast<platform::Clip*>(found.value()) : nullptr;
-}
-
-// A step of the road: wait until ready, then a mouse press at the object's centre.
-struct Step {
-    const char* path;
-    std::function<bool(platform::Stage&)> ready = [](platform::Stage&) { return true; };
-};
-
-void push_click(SDL_Window* window, const platform::DisplayObject& object) {
-    const SDL_FRect box = app::canvas_box(object);
-    SDL_Event event{};
-    event.type = SDL_MOUSEBUTTONDOWN;
-    event.button.windowID = SDL_GetWindowID(window);
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.state = SDL_PRESSED;
-    event.button.clicks = 1;
-    event.button.x = static_cast<int>(box.x + box.w / 2);
-    event.button.y = static_cast<int>(box.y + box.h / 2);
-    SDL_PushEvent(&event);
-}
-
-bool loaded(platform::Stage& stage, const char* slot) {
-    return clip_at(stage, (std::string(slot) + "/loader/root").c_str()) != nullptr;
-}
-
-const std::vector<Step> to_spanish = {{"/launcher/button_1"},
-                                      {"btn_esp", [](platform::Stage& s) { return clip_at(s, "/launcher/loader/root"); }}};
+using window_road::clip_at;
+using window_road::loaded;
+using window_road::Step;
 
 std::vector<Step> road_to(const char* screen) {
-    std::vector<Step> road = to_spanish;
+    std::vector<Step> road = window_road::to_spanish();
     const std::string name = screen;
     if (name == "start_screen") return {};
     const auto menu = [](platform::Stage& s) { return clip_at(s, "CLIPMENUESP_3") != nullptr; };
@@ -92,33 +64,15 @@ void WindowOnAScreen(benchmark::State& state, const char* screen) {
         services.start();
         auto& stage = services.stage();
         app::ServiceOverlay overlay(services.simulator());
-        auto* mixer = dynamic_cast<app::SdlMixer*>(&services.mixer());
-        app::WindowHooks hooks;
-        hooks.between_events = [&] { services.between_events(); };
-        hooks.before_tick = [&] { mixer->begin_frame(); };
-        hooks.ticked = [&] {
-            mixer->end_frame();
-            services.ticked();
-        };
-        hooks.paint_overlay = [&](app::TreePainter& p) { overlay.paint(p); };
-        hooks.overlay_click = [&](float x, float y) { return overlay.click(x, y); };
-        const auto road = road_to(screen);
-        std::size_t next = 0;
+        app::WindowHooks hooks = app::course_window_hooks(services, overlay);
+        window_road::Walker road(road_to(screen));
         long road_done_at = -1;
         double cpu_start = 0, cpu_end = 0;
         std::chrono::steady_clock::time_point wall_start, wall_end;
         long paints_start = 0;
         app::WindowFrontEnd* window = nullptr;
         hooks.after_frame = [&](long frame) {
-            if (next < road.size()) {
-                if (road[next].ready(stage)) {
-                    if (auto found = platform::find_by_path(stage, road[next].path)) {
-                        push_click(window->window(), *found.value());
-                        ++next;
-                    }
-                }
-                return;
-            }
+            if (!road.walk(stage, window->window())) return;
             if (road_done_at < 0) road_done_at = frame;
             if (frame == road_done_at + settle_frames) {
                 cpu_start = processor_seconds();

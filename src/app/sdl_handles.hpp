@@ -14,11 +14,13 @@ struct SdlFree {
     void operator()(SDL_Window* window) const noexcept { SDL_DestroyWindow(window); }
     void operator()(SDL_Renderer* renderer) const noexcept { SDL_DestroyRenderer(renderer); }
     void operator()(SDL_Surface* surface) const noexcept { SDL_FreeSurface(surface); }
+    void operator()(SDL_Texture* texture) const noexcept { SDL_DestroyTexture(texture); }
 };
 
 using WindowHandle = std::unique_ptr<SDL_Window, SdlFree>;
 using RendererHandle = std::unique_ptr<SDL_Renderer, SdlFree>;
 using SurfaceHandle = std::unique_ptr<SDL_Surface, SdlFree>;
+using TextureHandle = std::unique_ptr<SDL_Texture, SdlFree>;
 
 // SDL subsystems, started for as long as this lives.
 class SdlSubsystems {

@@ -31,6 +31,17 @@ bool ServiceOverlay::modal() const {
     return false;
 }
 
+std::uint32_t ServiceOverlay::state() const {
+    std::uint32_t shown = 0;
+    for (const auto& b : services_.banners())
+        if (b.shown && b.loaded) shown |= 1u;
+    for (const auto& i : services_.interstitials())
+        if (i.shown) shown |= 2u;
+    if (services_.consent_form_shown()) shown |= 4u;
+    if (services_.services_dialog()) shown |= 8u;
+    return shown;
+}
+
 void ServiceOverlay::paint(TreePainter& p) const {
     for (const auto& b : services_.banners())
         if (b.shown && b.loaded) {

@@ -3,6 +3,8 @@
 // a full-screen interstitial with a close control, the consent form and the services
 // error dialog. While one of the last three is up it takes every click.
 
+#include <cstdint>
+
 #include "app/tree_painter.hpp"
 #include "platform/service_simulator.hpp"
 
@@ -16,6 +18,8 @@ public:
     // True when the overlay took the click (a close control, or anywhere while modal).
     bool click(float x, float y);
     bool modal() const;
+    // What the overlay shows, as a number that changes whenever its drawing does.
+    std::uint32_t state() const;
 
     // Where the close control of whatever modal thing is up lies on the canvas.
     static SDL_FRect close_control();

@@ -168,14 +168,34 @@ void TreePainter::paint(const platform::DisplayObject& root) {
     const SDL_Color bg = colour(palette::background);
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, bg.a);
     SDL_RenderClear(renderer_);
-    paint_object(root, 0, 0);
+    paint_object(root, 0, 0, nullptr);
 }
 
-void TreePainter::paint_object(const platform::DisplayObject& object, float ox, float oy) {
+void TreePainter::paint(const platform::DisplayObject& root, const SDL_Rect& region) {
+    SDL_RenderSetClipRect(renderer_, &region);
+    const SDL_FRect whole{static_cast<float>(region.x), static_cast<float>(region.y), static_cast<float>(region.w),
+                          static_cast<float>(region.h)};
+    fill(whole, palette::background);
+    paint_object(root, 0, 0, &region);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void TreePainter::paint_object(const platform::DisplayObject& object, float ox, float oy, const SDL_Rect* region) {
     if (!object.visible()) return;
     const auto& b = object.box();
     const float x = ox + static_cast<float>(b.x), y = oy + static_cast<float>(b.y);
     const SDL_FRect rect{x, y, static_cast<float>(b.w), static_cast<float>(b.h)};
+    const auto far_from_region = [&] {
+        constexpr float reach = label_overhang;
+        return rect.x + rect.w + reach <= static_cast<float>(region->x) ||
+               rect.y + rect.h + reach <= static_cast<float>(region->y) ||
+               rect.x - reach >= static_cast<float>(region->x + region->w) ||
+               rect.y - reach >= static_cast<float>(region->y + region->h);
+    };
+    if (region && far_from_region()) {
+        for (const auto& child : object.children()) paint_object(*child, x, y, region);
+        return;
+    }
     const bool has_area = b.w > 0 && b.h > 0;
     const auto& look = object.look();
     const int size = look.text_size > 0 ? look.text_size : std::clamp(static_cast<int>(b.h * 0.45), 12, 28);
@@ -206,7 +226,7 @@ void TreePainter::paint_object(const platform::DisplayObject& object, float ox, 
         case platform::Kind::stage:
             break;
     }
-    for (const auto& child : object.children()) paint_object(*child, x, y);
+    for (const auto& child : object.children()) paint_object(*child, x, y, region);
 }
 
 }  // namespace app

@@ -31,6 +31,12 @@ public:
 
     // Clears the canvas and draws the tree below `root` (the stage).
     void paint(const platform::DisplayObject& root);
+    // Draws only the region of the canvas given, anew: the same pixels there as paint(), the
+    // rest left as it was. Objects that draw nowhere near the region are passed over.
+    void paint(const platform::DisplayObject& root, const SDL_Rect& region);
+    // How far a label may reach outside its object's box (a size larger than the box's height):
+    // a region painted anew is widened by this much on every side, so it holds every pixel.
+    static constexpr int label_overhang = 24;
 
     // Building blocks the overlays of the simulated services use too.
     void fill(const SDL_FRect& rect, std::uint32_t rgba);
@@ -54,7 +60,7 @@ private:
         std::list<std::string>::iterator age;
     };
 
-    void paint_object(const platform::DisplayObject& object, float ox, float oy);
+    void paint_object(const platform::DisplayObject& object, float ox, float oy, const SDL_Rect* region);
     bool two_lines(const SDL_FRect& rect, const std::string& text, int size, std::uint32_t rgba, bool centred,
                    platform::Typeface face);
     TTF_Font* font(platform::Typeface face, int size);

@@ -1,10 +1,12 @@
 #include "app/window_front_end.hpp"
 
 #include <SDL_image.h>
+#include <SDL_opengl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
-#include <thread>
+#include <string_view>
 
 #include "app/window_icon.hpp"
 
@@ -16,6 +18,22 @@ constexpr auto frame_period = std::chrono::nanoseconds(1'000'000'000 / 24);
 
 [[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
+// True when the renderer draws through an OpenGL that runs on the processor (Mesa's llvmpipe
+// or softpipe: under Xvfb, or with no GPU driver). SDL's software renderer, straight into the
+// X window, then costs the processor a fraction of that.
+bool opengl_on_the_processor(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !std::string_view(info.name).starts_with("opengl")) return false;
+    using GetString = const GLubyte*(APIENTRY*)(GLenum);
+    const auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const GLubyte* name = get_string ? get_string(GL_RENDERER) : nullptr;
+    if (!name) return false;
+    const std::string_view drawn_by(reinterpret_cast<const char*>(name));
+    for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+        if (drawn_by.find(software) != std::string_view::npos) return true;
+    return false;
+}
+
 }  // namespace
 
 WindowFrontEnd::WindowFrontEnd(platform::Stage& stage, WindowHooks hooks, WindowOptions options)
@@ -23,17 +41,34 @@ WindowFrontEnd::WindowFrontEnd(platform::Stage& stage, WindowHooks hooks, Window
       video_(SDL_INIT_VIDEO | SDL_INIT_EVENTS, "no display") {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches come as finger events, handled once
-    window_.reset(SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   options_.width, options_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-    if (!window_) fail("cannot open a window");
-    set_course_icon(window_.get());
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
-    if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    const auto open_window = [this] {
+        // Shown once its renderer is settled.
+        window_.reset(SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       options_.width, options_.height,
+                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+        if (!window_) fail("cannot open a window");
+    };
+    open_window();
+    // SDL's first renderer that works (a GPU's when there is one), or the one SDL_RENDER_DRIVER names.
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
     if (!renderer_) fail("cannot create a renderer");
+    if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER) && opengl_on_the_processor(renderer_.get())) {
+        renderer_.reset();
+        open_window();  // a window that never had an OpenGL context
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // its pixels go to X as they are
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+        if (!renderer_) fail("cannot create a renderer");
+    }
+    set_course_icon(window_.get());
+    SDL_ShowWindow(window_.get());
     // Logical size: the canvas scales to the window with letterboxing, and mouse
     // coordinates arrive in canvas units.
     SDL_RenderSetLogicalSize(renderer_.get(), canvas_width, canvas_height);
     painter_ = std::make_unique<TreePainter>(renderer_.get(), options_.font_path);
+    const Uint32 window_format = SDL_GetWindowPixelFormat(window_.get());
+    canvas_ = std::make_unique<KeptCanvas>(renderer_.get(), *painter_,
+                                           window_format != SDL_PIXELFORMAT_UNKNOWN ? window_format
+                                                                                    : Uint32{SDL_PIXELFORMAT_RGBA8888});
 }
 
 WindowFrontEnd::~WindowFrontEnd() = default;
@@ -61,8 +96,30 @@ void WindowFrontEnd::handle(const SDL_Event& event) {
             click_at(lx, ly);
             break;
         }
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                event.window.event == SDL_WINDOWEVENT_RESTORED)
+                show_again_ = true;
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            canvas_->repaint_all();
+            break;
         default: break;
     }
+}
+
+void WindowFrontEnd::show_frame() {
+    const std::uint32_t overlay = hooks_.overlay_state ? hooks_.overlay_state() : 0;
+    const bool painted = canvas_->update(stage_, overlay, hooks_.paint_overlay).has_value();
+    if (!painted && !show_again_) return;
+    show_again_ = false;
+    // The letterbox bars, then the canvas scaled to the window.
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 0xFF);
+    SDL_RenderClear(renderer_.get());
+    SDL_RenderCopy(renderer_.get(), canvas_->texture(), nullptr, nullptr);
+    SDL_RenderPresent(renderer_.get());
+    ++paints_;
 }
 
 void WindowFrontEnd::run() {
@@ -70,27 +127,26 @@ void WindowFrontEnd::run() {
     auto next = clock::now() + frame_period;
     long frame = 0;
     while (running_ && (options_.max_frames < 0 || frame < options_.max_frames)) {
+        // Sleep until an event comes or the next frame is due.
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(next - clock::now());
         SDL_Event event;
-        while (SDL_PollEvent(&event)) handle(event);
+        if (SDL_WaitEventTimeout(&event, static_cast<int>(std::max<long long>(0, wait.count())))) {
+            handle(event);
+            while (SDL_PollEvent(&event)) handle(event);
+        }
         if (hooks_.between_events) hooks_.between_events();
         const auto now = clock::now();
-        if (now >= next) {
-            if (hooks_.before_tick) hooks_.before_tick();
-            stage_.tick();
-            if (hooks_.ticked) hooks_.ticked();
-            if (hooks_.between_events) hooks_.between_events();
-            ++frame;
-            next += frame_period;
-            // A slow frame is not made up by a burst of ticks.
-            if (now - next > frame_period) next = now + frame_period;
-            painter_->paint(stage_);
-            if (hooks_.paint_overlay) hooks_.paint_overlay(*painter_);
-            SDL_RenderPresent(renderer_.get());
-            ++paints_;
-            if (hooks_.after_frame) hooks_.after_frame(frame);
-        }
-        const auto wait = next - clock::now();
-        if (wait > std::chrono::milliseconds(1)) std::this_thread::sleep_for(std::min<clock::duration>(wait, std::chrono::milliseconds(5)));
+        if (now < next) continue;
+        if (hooks_.before_tick) hooks_.before_tick();
+        stage_.tick();
+        if (hooks_.ticked) hooks_.ticked();
+        if (hooks_.between_events) hooks_.between_events();
+        ++frame;
+        next += frame_period;
+        // A slow frame is not made up by a burst of ticks.
+        if (now - next > frame_period) next = now + frame_period;
+        show_frame();
+        if (hooks_.after_frame) hooks_.after_frame(frame);
     }
 }
 

@@ -1,13 +1,17 @@
 #pragma once
 // The desktop front-end: a window on the 1280x800 canvas scaled to any size (letterboxed),
 // 24 frames a second from a steady clock, mouse and touch clicks hit-tested on the tree.
+// Between frames it sleeps until an event comes or the next frame is due; a frame paints
+// only what changed on the canvas, and a frame that changed nothing shows nothing new.
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "app/kept_canvas.hpp"
 #include "app/sdl_handles.hpp"
 #include "app/tree_painter.hpp"
 #include "platform/stage.hpp"
@@ -23,6 +27,8 @@ struct WindowHooks {
     std::function<void()> ticked;
     // Draws what the platform shows above the course (adverts, consent form, dialogs).
     std::function<void(TreePainter&)> paint_overlay;
+    // A number that changes whenever what that overlay shows changes.
+    std::function<std::uint32_t()> overlay_state;
     // Offers a click in canvas coordinates to that overlay first; true when it took it.
     std::function<bool(float x, float y)> overlay_click;
     // Called after each frame with the frame count, e.g. by tests that post input events.
@@ -51,11 +57,13 @@ public:
     // Delivers a click at canvas coordinates, as a mouse press there would.
     void click_at(float x, float y);
     SDL_Window* window() const noexcept { return window_.get(); }
-    // How many times the window has been painted and shown.
+    // How many times the window has been shown anew (each time something on it changed).
     long paints() const noexcept { return paints_; }
 
 private:
     void handle(const SDL_Event& event);
+    // Paints what changed and shows it; shows the canvas again when the window needs it.
+    void show_frame();
 
     platform::Stage& stage_;
     WindowHooks hooks_;
@@ -65,6 +73,8 @@ private:
     WindowHandle window_;
     RendererHandle renderer_;
     std::unique_ptr<TreePainter> painter_;
+    std::unique_ptr<KeptCanvas> canvas_;
+    bool show_again_ = true;  // the window lost what it showed (uncovered, resized)
     bool running_ = true;
     long paints_ = 0;
 };

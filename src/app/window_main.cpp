@@ -4,7 +4,6 @@
 #include <iostream>
 
 #include "app/sdl_mixer.hpp"
-#include "app/service_overlay.hpp"
 
 namespace app {
 
@@ -16,8 +15,7 @@ bool display_available() {
     return false;
 }
 
-void run_in_window(CourseServices& services, WindowOptions options) {
-    ServiceOverlay overlay(services.simulator());
+WindowHooks course_window_hooks(CourseServices& services, ServiceOverlay& overlay) {
     WindowHooks hooks;
     hooks.between_events = [&services] { services.between_events(); };
     // The sounds of a tick's frame scripts start on the window mixer's frame grid.
@@ -30,8 +28,14 @@ void run_in_window(CourseServices& services, WindowOptions options) {
         services.ticked();
     };
     hooks.paint_overlay = [&overlay](TreePainter& painter) { overlay.paint(painter); };
+    hooks.overlay_state = [&overlay] { return overlay.state(); };
     hooks.overlay_click = [&overlay](float x, float y) { return overlay.click(x, y); };
-    WindowFrontEnd window(services.stage(), std::move(hooks), std::move(options));
+    return hooks;
+}
+
+void run_in_window(CourseServices& services, WindowOptions options) {
+    ServiceOverlay overlay(services.simulator());
+    WindowFrontEnd window(services.stage(), course_window_hooks(services, overlay), std::move(options));
     window.run();
 }
 

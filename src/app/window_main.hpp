@@ -6,12 +6,17 @@
 
 #include "app/course_services.hpp"
 #include "app/headless_driver.hpp"
+#include "app/service_overlay.hpp"
 #include "app/window_front_end.hpp"
 
 namespace app {
 
 // True when a display is there to open a window on (or SDL was told which driver to use).
 bool display_available();
+
+// What the window does for the course between and around its frames: the services' events,
+// the mixer's frame grid and the overlay of the simulated services (drawn and clicked).
+WindowHooks course_window_hooks(CourseServices& services, ServiceOverlay& overlay);
 
 // Runs the started course in a window until it is closed. Throws std::runtime_error when
 // no window can be made.

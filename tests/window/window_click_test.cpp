@@ -8,32 +8,12 @@
 
 #include "app/service_overlay.hpp"
 #include "app/window_main.hpp"
-#include "platform/object_path.hpp"
 #include "platform/package_loader.hpp"
 #include "shell/content_slot.hpp"
 #include "support/recorded_course.hpp"
+#include "support/window_road.hpp"
 
-
-namespace {
-
-platform::Clip* clip_at(platform::Stage& stage, const char* path) {
-    return dynamic_cast<platform::Clip*>(platform::find_by_path(stage, path).value_or(nullptr));
-}
-
-void push_click_at(SDL_Window* window, const platform::DisplayObject& object) {
-    const SDL_FRect box = app::canvas_box(object);
-    SDL_Event event{};
-    event.type = SDL_MOUSEBUTTONDOWN;
-    event.button.windowID = SDL_GetWindowID(window);
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.state = SDL_PRESSED;
-    event.button.clicks = 1;
-    event.button.x = static_cast<int>(box.x + box.w / 2);
-    event.button.y = static_cast<int>(box.y + box.h / 2);
-    SDL_PushEvent(&event);
-}
-
-}  // namespace
+using window_road::clip_at;
 
 TEST(Window, MouseClicksOpenALessonPlayItCloseItAndOpenAnAssignmentOnAReturnVisit) {
     if (!app::display_available()) GTEST_SKIP() << "no display (run under xvfb-run)";
@@ -42,11 +22,7 @@ TEST(Window, MouseClicksOpenALessonPlayItCloseItAndOpenAnAssignmentOnAReturnVisi
     auto& stage = services.stage();
 
     app::ServiceOverlay overlay(services.simulator());
-    app::WindowHooks hooks;
-    hooks.between_events = [&] { services.between_events(); };
-    hooks.ticked = [&] { services.ticked(); };
-    hooks.paint_overlay = [&](app::TreePainter& p) { overlay.paint(p); };
-    hooks.overlay_click = [&](float x, float y) { return overlay.click(x, y); };
+    app::WindowHooks hooks = app::course_window_hooks(services, overlay);
     app::WindowOptions options;
     options.max_frames = 24 * 30;  // a generous bound; the road below takes a few seconds
     app::WindowFrontEnd* window = nullptr;
@@ -94,7 +70,7 @@ TEST(Window, MouseClicksOpenALessonPlayItCloseItAndOpenAnAssignmentOnAReturnVisi
         if (!road[next].ready()) return;
         auto found = platform::find_by_path(stage, road[next].path);
         ASSERT_TRUE(found) << found.error();
-        push_click_at(window->window(), *found.value());
+        window_road::push_click(window->window(), *found.value());
         ++next;
     };
     app::WindowFrontEnd front_end(stage, std::move(hooks), options);
