@@ -18,6 +18,13 @@ platform::Box note_head_box(int note) {
     return {staff_left + staff_width / 2 - 20, centre - staff_step_height + 1, 40, 2 * staff_step_height - 2};
 }
 
+platform::Box treble_clef_box() {
+    // The music face's clef at this size: its baseline 151 px below the top of a label box as
+    // tall as the size, and a box 151 px wide, so its label is never shrunk.
+    constexpr double ascent = 151, width = 151, centre_from_left = 81;
+    return {staff_left + centre_from_left - width / 2, staff_line_y(1) - ascent, width, treble_clef_size};
+}
+
 platform::Box sharp_sign_box(int note) {
     auto head = note_head_box(note);
     return {head.x - 46, head.y - 16, 40, head.h + 32};

@@ -36,11 +36,17 @@ inline constexpr int key_light_frames = 12;
 inline constexpr platform::Box error_notice_box{550, -90, 250, 44};
 inline constexpr int error_notice_frames = 30;
 
-// The staff: five lines, the note head of a note and its sharp sign.
+// The staff: five lines, the treble clef, the note head of a note (an oval, as a whole
+// note is written) and its sharp sign.
 // One staff step (line to space) is staff_step_height; the bottom line is E4.
 inline constexpr double staff_left = 240, staff_width = 800, staff_bottom = 230, staff_step_height = 16;
 double staff_line_y(int line);  // 0: the bottom line (E4)
 platform::Box note_head_box(int note);
 platform::Box sharp_sign_box(int note);
+// The treble clef in the music face, its baseline on the G line, at the size that makes it
+// as tall against these lines as the reading pieces' clef against theirs.
+inline constexpr const char* treble_clef_symbol = "\U0001D11E";
+inline constexpr int treble_clef_size = 186;
+platform::Box treble_clef_box();
 
 }  // namespace notes::look

@@ -79,7 +79,8 @@ void NoteDrill::lay_out() {
     const bool con = parameters_.kind == DrillKind::con;
     platform::Context* context = &context_;
 
-    place(picture("titulo", 1, W, {20, 10, 820, 40}, title_of(parameters_)));
+    // Centred over the staff, clear of its clef.
+    place(picture("titulo", 1, W, {400, 10, 480, 40}, title_of(parameters_)));
     place(picture("puntos_etiqueta", 1, W, {880, 10, 140, 40}, "Puntos"));
     // Until the first scoring click the read-out shows the 0 a new drill starts from.
     place({"score_txt", 1, W, {1030, 10, 160, 40}, [] {
@@ -88,7 +89,12 @@ void NoteDrill::lay_out() {
                return field;
            }});
 
-    place(picture("clave_de_sol", 2, L, {look::staff_left, 54, 240, 40}, "Clave de sol"));
+    place({"clave_de_sol", 2, L, look::treble_clef_box(), [] {
+               auto clef = std::make_shared<platform::Picture>("clave_de_sol", look::treble_clef_symbol);
+               clef->set_typeface(platform::Typeface::music);
+               clef->set_text_size(look::treble_clef_size);
+               return clef;
+           }});
     for (int line = 0; line < 5; ++line)
         place(picture("linea_" + std::to_string(line + 1), 2, L,
                       {look::staff_left, look::staff_line_y(line) - 1, look::staff_width, 2}, "", course::palette::text));
@@ -149,7 +155,11 @@ void NoteDrill::lay_out_note_frame(const NoteFrame& nf) {
     const NoteClipClass* clip_class = &note_clip_class(last_note_frame_, parameters_.note_clips);
     const int note = nf.note;
 
-    place(picture("nota_en_pentagrama", f, f, head, "", course::palette::accent));
+    place({"nota_en_pentagrama", f, f, head, [] {
+               auto head_picture = std::make_shared<platform::Picture>("nota_en_pentagrama", "", course::palette::accent);
+               head_picture->set_shape(platform::Shape::oval);
+               return head_picture;
+           }});
     // The sign as the chart writes it: the font's own sharp sign is too small to read here.
     if (name.sharp) place(picture("sostenido", f, f, look::sharp_sign_box(nf.note), "#"));
     place(picture("nombre_nota", f, f, {look::staff_left, 244, look::staff_width, 48},
