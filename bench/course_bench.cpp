@@ -95,6 +95,18 @@ struct EverythingLoaded {
     }
 };
 
+// The resident memory of the whole course, measured once and first in the process, before
+// any other run has left freed memory behind.
+void ResidentWithEveryPackageLoaded(benchmark::State& state) {
+    for (auto _ : state) {
+        EverythingLoaded everything;
+        state.counters["packages"] = everything.packages;
+        state.counters["resident_MiB"] = static_cast<double>(resident_kib()) / 1024.0;
+        state.counters["packages_MiB"] = static_cast<double>(resident_kib() - everything.resident_before) / 1024.0;
+    }
+}
+BENCHMARK(ResidentWithEveryPackageLoaded)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void TickWithEveryPackageLoaded(benchmark::State& state) {
     EverythingLoaded everything;
     auto& stage = everything.course->stage();
@@ -102,9 +114,6 @@ void TickWithEveryPackageLoaded(benchmark::State& state) {
         stage.tick();
         everything.course->ticked();
     }
-    state.counters["packages"] = everything.packages;
-    state.counters["resident_MiB"] = static_cast<double>(resident_kib()) / 1024.0;
-    state.counters["packages_MiB"] = static_cast<double>(resident_kib() - everything.resident_before) / 1024.0;
 }
 BENCHMARK(TickWithEveryPackageLoaded)->Unit(benchmark::kMicrosecond);
 

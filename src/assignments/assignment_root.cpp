@@ -45,6 +45,7 @@ std::vector<platform::Box> pad_boxes(std::size_t count) {
 // The glow behind the pad lit last, the one to hit now: at the bottom of the miss area, under
 // the cells (which are clear), so a click on it still finds its cell.
 constexpr const char* glow_name = "halo";
+constexpr const char* mark_name = "marca_fallo";
 constexpr double glow_margin = 14;
 constexpr std::uint32_t glow_fill = (course::palette::accent & 0xFFFFFF00u) | 0x98u;
 
@@ -53,13 +54,17 @@ void add_miss_spots(platform::DisplayObject& area) {
     glow->set_shape(platform::Shape::oval);
     glow->set_visible(false);
     area.add_child(std::move(glow));
+    // The mark lies under the cells too: they are clear, and they take every click.
+    auto mark = platform::make_started<MissMark>();
+    mark->set_name(mark_name);
+    area.add_child(std::move(mark));
     const double w = miss_area_box.w / spot_columns, h = miss_area_box.h / spot_rows;
     for (int row = 0; row < spot_rows; ++row)
         for (int column = 0; column < spot_columns; ++column) {
-            auto spot = platform::make_started<MissSpot>(ScoredExercise::miss_handler_key);
-            spot->set_name("punto_" + std::to_string(column + 1) + "_" + std::to_string(row + 1));
-            spot->set_box({column * w, row * h, w, h});
-            area.add_child(std::move(spot));
+            auto cell = std::make_shared<MissCell>(ScoredExercise::miss_handler_key);
+            cell->set_name("punto_" + std::to_string(column + 1) + "_" + std::to_string(row + 1));
+            cell->set_box({column * w, row * h, w, h});
+            area.add_child(std::move(cell));
         }
 }
 
@@ -193,9 +198,10 @@ platform::DisplayObject* AssignmentRoot::glow() const {
 void AssignmentRoot::miss_made() {
     bool marked = false;
     if (auto* area = placed(rules().miss_area)) {
+        auto* mark = dynamic_cast<MissMark*>(area->child(mark_name));
         for (const auto& child : area->children())
-            if (auto* spot = dynamic_cast<MissSpot*>(child.get()); spot && spot->take_pointed()) {
-                spot->flash();
+            if (auto* cell = dynamic_cast<MissCell*>(child.get()); cell && cell->take_pointed() && mark) {
+                mark->flash_at(cell->box());
                 marked = true;
             }
         if (!marked)

@@ -78,27 +78,34 @@ void MissAreaClip::frame_1() {
 
 void MissAreaClip::frame_flash(int frame) { set_fill(error_at(area_flash[static_cast<std::size_t>(frame - 2)])); }
 
-MissSpot::MissSpot(std::string miss_key)
-    : Clip(class_id, 1 + static_cast<int>(spot_flash.size())), miss_key_(std::move(miss_key)) {
+MissCell::MissCell(std::string miss_key) : Clip(class_id, 1), miss_key_(std::move(miss_key)) {
+    arm("miss_cell.pointed", [this] { pointed(); });
+}
+
+bool MissCell::take_pointed() noexcept { return std::exchange(pointed_, false); }
+
+// Runs before the miss area's own handlers, so the area's arming says whether the click is a miss.
+void MissCell::pointed() { pointed_ = parent() && parent()->is_armed(miss_key_); }
+
+MissMark::MissMark() : Clip(class_id, 1 + static_cast<int>(spot_flash.size())) {
     set_shape(platform::Shape::oval);
     set_text_size(30);
-    arm("miss_spot.pointed", [this] { pointed(); });
     script(1, [this] { frame_1(); });
     for (int f = 2; f <= total_frames(); ++f) script(f, [this, f] { frame_flash(f); });
 }
 
-bool MissSpot::take_pointed() noexcept { return std::exchange(pointed_, false); }
+void MissMark::flash_at(const platform::Box& cell) {
+    set_box(cell);
+    go_to_and_play(2);
+}
 
-// Runs before the miss area's own handlers, so the area's arming says whether the click is a miss.
-void MissSpot::pointed() { pointed_ = parent() && parent()->is_armed(miss_key_); }
-
-void MissSpot::frame_1() {
+void MissMark::frame_1() {
     stop();
     set_fill(course::palette::none);
     set_label({});
 }
 
-void MissSpot::frame_flash(int frame) {
+void MissMark::frame_flash(int frame) {
     const auto at = static_cast<std::size_t>(frame - 2);
     set_fill(error_at(spot_flash[at]));
     set_label(at < spot_cross_frames ? "\u2717" : "");

@@ -54,27 +54,39 @@ private:
     std::uint32_t fill_;
 };
 
-// A cell of the miss area that knows where a miss was clicked: a click on it reaches the
-// miss area through it, and while the miss area is armed (it holds `miss_key`) the cell
-// takes note that it was the one under the pointer. The exercise's miss then asks which
-// cell that was and flashes it: a red mark there that fades in a third of a second.
-class MissSpot : public platform::Clip {
+// A cell of the miss area that knows where a miss was clicked: a clear clip that never plays,
+// so a click on it reaches the miss area through it, and while the miss area is armed (it
+// holds `miss_key`) the cell takes note that it was the one under the pointer. The
+// exercise's miss then asks which cell that was and flashes the area's one mark there.
+class MissCell : public platform::Clip {
 public:
-    static constexpr const char* class_id = "MissSpot";
+    static constexpr const char* class_id = "MissCell";
 
-    explicit MissSpot(std::string miss_key);
+    explicit MissCell(std::string miss_key);
 
     // True once after a click on this cell counted as a miss.
     bool take_pointed() noexcept;
-    void flash() { go_to_and_play(2); }
 
 private:
     void pointed();
-    void frame_1();
-    void frame_flash(int frame);
 
     std::string miss_key_;
     bool pointed_ = false;
+};
+
+// The red mark of a miss, one for the whole miss area: it flashes over the cell a miss was
+// clicked on, and fades in a third of a second.
+class MissMark : public platform::Clip {
+public:
+    static constexpr const char* class_id = "MissMark";
+
+    MissMark();
+
+    void flash_at(const platform::Box& cell);
+
+private:
+    void frame_1();
+    void frame_flash(int frame);
 };
 
 }  // namespace assignments

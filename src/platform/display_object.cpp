@@ -50,12 +50,14 @@ void DisplayObject::insert_child(std::size_t index, std::shared_ptr<DisplayObjec
     // Refuse to make an ancestor a child: the tree must stay a tree.
     for (auto* p = parent_; p; p = p->parent_)
         if (p == object.get()) return;
+    // A child put where it already stands (raised while on top) changes nothing.
+    if (object->parent_ == this && index_of(object.get()) == std::min(index, children_.size() - 1)) return;
     auto keep = object;  // the object may be owned only by its old parent
     if (object->parent_) object->detach_from_parent_list();
     index = std::min(index, children_.size());
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), object);
     object->parent_ = this;
-    object->drawing_changed(object->drawn_extent());
+    object->note_drawn_extent();
     if (object->playing_below_) adjust_playing(static_cast<std::ptrdiff_t>(object->playing_below_));
     if (object->placed_by(this)) static_cast<Clip*>(this)->placed_child_added(*object);
 }
@@ -76,7 +78,7 @@ void DisplayObject::detach_from_parent_list() {
     auto it = std::find_if(old->children_.begin(), old->children_.end(),
                            [this](const auto& c) { return c.get() == this; });
     PIANO_ASSERT(it != old->children_.end(), "a child taken off is in its parent's list of children");
-    drawing_changed(drawn_extent());
+    note_drawn_extent();
     if (playing_below_) old->adjust_playing(-static_cast<std::ptrdiff_t>(playing_below_));
     if (placed_by(old)) static_cast<Clip*>(old)->placed_child_removed(*this);
     parent_ = nullptr;
@@ -126,23 +128,56 @@ Box DisplayObject::drawn_extent() const noexcept {
     return out;
 }
 
-void DisplayObject::drawing_changed(const Box& region) const {
-    if (region.w <= 0 || region.h <= 0) return;
-    // Only what is shown draws: an object under a hidden one changes nothing on the screen.
-    const DisplayObject* p = this;
-    for (; p->parent_; p = p->parent_)
-        if (!p->visible_) return;
-    if (p->kind_ == Kind::stage) static_cast<Stage*>(const_cast<DisplayObject*>(p))->note_drawn_change(region);
+Stage* DisplayObject::drawn_on(double& parent_x, double& parent_y) const noexcept {
+    parent_x = parent_y = 0;
+    if (!visible_) return nullptr;
+    const DisplayObject* p = parent_;
+    if (!p) return nullptr;
+    for (; p->parent_; p = p->parent_) {
+        if (!p->visible_) return nullptr;
+        parent_x += p->box_.x;
+        parent_y += p->box_.y;
+    }
+    return p->kind_ == Kind::stage ? static_cast<Stage*>(const_cast<DisplayObject*>(p)) : nullptr;
+}
+
+void DisplayObject::note_drawn_extent() const {
+    double ox = 0, oy = 0;
+    Stage* stage = drawn_on(ox, oy);
+    if (!stage) return;
+    Box extent{};
+    bool any = false;
+    drawn_extent_into(ox, oy, extent, any);
+    if (any) stage->note_drawn_change(extent);
+}
+
+void DisplayObject::note_own_box() const {
+    if (box_.w <= 0 || box_.h <= 0) return;
+    double ox = 0, oy = 0;
+    if (Stage* stage = drawn_on(ox, oy)) stage->note_drawn_change({ox + box_.x, oy + box_.y, box_.w, box_.h});
 }
 
 void DisplayObject::set_box(const Box& box) {
-    if (box.x == box_.x && box.y == box_.y && box.w == box_.w && box.h == box_.h) return;
-    const bool shown = on_stage();
-    const Box before = shown ? drawn_extent() : Box{};
+    if (box == box_) return;
+    double ox = 0, oy = 0;
+    Stage* stage = drawn_on(ox, oy);
+    if (!stage) {
+        box_ = box;
+        return;
+    }
+    Box before{};
+    bool any = false;
+    drawn_extent_into(ox, oy, before, any);
+    const bool same_size = box.w == box_.w && box.h == box_.h;
+    const double dx = box.x - box_.x, dy = box.y - box_.y;
     box_ = box;
-    if (!shown) return;
-    drawing_changed(before);
-    drawing_changed(drawn_extent());
+    if (any) stage->note_drawn_change(before);
+    if (same_size) {
+        // Moved as a whole: what it draws moves with it.
+        if (any) stage->note_drawn_change({before.x + dx, before.y + dy, before.w, before.h});
+        return;
+    }
+    note_drawn_extent();
 }
 
 void DisplayObject::set_position(double x, double y) { set_box({x, y, box_.w, box_.h}); }
@@ -178,9 +213,9 @@ void DisplayObject::set_typeface(Typeface typeface) {
 
 void DisplayObject::set_visible(bool visible) {
     if (visible_ == visible) return;
-    if (visible_) drawing_changed(drawn_extent());  // what it drew goes
+    if (visible_) note_drawn_extent();  // what it drew goes
     visible_ = visible;
-    if (visible_) drawing_changed(drawn_extent());  // what it draws comes
+    if (visible_) note_drawn_extent();  // what it draws comes
 }
 
 void DisplayObject::arm(std::string key, Handler handler) {

@@ -4,7 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
+#include <list>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,6 +18,7 @@ struct Box {
     bool contains(double px, double py) const noexcept {
         return px >= x && py >= y && px < x + w && py < y + h;
     }
+    bool operator==(const Box&) const = default;
 };
 
 // How an object is drawn: a fill of its box in a shape, and a label. Colours are
@@ -137,13 +138,17 @@ private:
     };
 
     void detach_from_parent_list();
-    // Tells the stage the object is on that this region of it is drawn anew.
-    void drawing_changed(const Box& region) const;
+    // The stage the object is drawn on, with its parent's origin there; null when it is on
+    // no stage or it or an ancestor is hidden (then nothing it does changes the screen).
+    Stage* drawn_on(double& parent_x, double& parent_y) const noexcept;
     void drawn_extent_into(double ox, double oy, Box& into, bool& any) const noexcept;
+    // Tell the stage that what the object draws, or its own box, is drawn anew.
+    void note_drawn_extent() const;
+    void note_own_box() const;
     // A change of the look: the object's own box is drawn anew.
     template <class F> void change_look(F&& change) {
         change(look_);
-        drawing_changed(box_on_stage());
+        note_own_box();
     }
 
     Kind kind_;
@@ -153,7 +158,9 @@ private:
     bool visible_ = true;
     DisplayObject* parent_ = nullptr;
     std::vector<std::shared_ptr<DisplayObject>> children_;
-    std::deque<ArmedHandler> handlers_;  // a deque: arming during a click keeps references valid
+    // A list: arming during a click keeps the running handler where it is, and an object
+    // with no handler holds no storage for them (a deque would hold a block even empty).
+    std::list<ArmedHandler> handlers_;
     std::size_t playing_below_ = 0;
 
     // Placement bookkeeping: the clip whose placement table created this object, and the row.

@@ -84,7 +84,8 @@ void Stage::click(DisplayObject& target) {
         DisplayObject& object = *path_[i];
         // Handlers armed on an object while the click is at it wait for the next click.
         const std::size_t armed = object.handlers_.size();
-        for (std::size_t h = 0; h < armed; ++h) object.handlers_[h].run();
+        auto handler = object.handlers_.begin();
+        for (std::size_t h = 0; h < armed; ++h, ++handler) handler->run();
     }
     PIANO_ASSERT(path_.size() == length, "the path of a click stays as it was when the click began");
     end_event(began_at);

@@ -16,7 +16,8 @@
 namespace {
 
 using assignments::MissAreaClip;
-using assignments::MissSpot;
+using assignments::MissCell;
+using assignments::MissMark;
 using assignments::TargetClip;
 using assignments_test::AssignmentRun;
 using Mark = TargetClip::Mark;
@@ -25,8 +26,8 @@ const TargetClip& pad(const AssignmentRun& run, std::string_view name) {
     return dynamic_cast<const TargetClip&>(run.control(name));
 }
 
-MissSpot& spot(const AssignmentRun& run, std::string_view name) {
-    return dynamic_cast<MissSpot&>(*run.control("mc_fallo").child(name));
+const MissMark& mark(const AssignmentRun& run) {
+    return dynamic_cast<const MissMark&>(*run.control("mc_fallo").child("marca_fallo"));
 }
 
 std::size_t played(const AssignmentRun& run, std::string_view name) {
@@ -134,8 +135,9 @@ TEST(AssignmentTargets, StandInArmingOrderOnPadsThatDoNotOverlap) {
     }
 }
 
-// A click under the pointer lands on a cell of the miss area, which marks the miss there;
-// a click that names the miss area itself flashes the whole area. Either sounds the miss.
+// A click under the pointer lands on a cell of the miss area, and the area's mark flashes
+// over that cell; a click that names the miss area itself flashes the whole area. Either
+// sounds the miss.
 TEST(AssignmentMisses, AreMarkedWhereTheyWereClicked) {
     AssignmentRun run("tareas/tarrock10");  // miss area armed at 33
     const platform::Box area = run.control("mc_fallo").box();
@@ -143,7 +145,7 @@ TEST(AssignmentMisses, AreMarkedWhereTheyWereClicked) {
     const double x = area.x + area.w / 2, y = area.y + area.h / 2;
     platform::DisplayObject* under = run.stage.hit_test(x, y);
     ASSERT_NE(under, nullptr);
-    auto* cell = dynamic_cast<MissSpot*>(under);
+    auto* cell = dynamic_cast<MissCell*>(under);
     ASSERT_NE(cell, nullptr) << under->name();
     EXPECT_EQ(cell->parent(), &run.control("mc_fallo"));
 
@@ -151,34 +153,37 @@ TEST(AssignmentMisses, AreMarkedWhereTheyWereClicked) {
     run.play_to(32);
     run.stage.click(*cell);  // not armed yet: no miss, no mark
     EXPECT_EQ(run.root->score(), 0.0);
-    EXPECT_EQ(cell->current_frame(), 1);
+    EXPECT_EQ(mark(run).current_frame(), 1);
     run.play_to(33);
     // That click left nothing behind: a miss that names the area itself marks the area.
     run.click("mc_fallo");
     const auto& area_clip = static_cast<const MissAreaClip&>(run.control("mc_fallo"));
     EXPECT_EQ(area_clip.current_frame(), 2);
-    EXPECT_EQ(cell->current_frame(), 1);
+    EXPECT_EQ(mark(run).current_frame(), 1);
     for (int i = 0; i < 6; ++i) run.stage.tick();
     EXPECT_EQ(area_clip.current_frame(), 1);
     EXPECT_EQ(area_clip.look().fill, course::palette::panel);
     run.mixer.take();
 
-    run.stage.click(*run.control("mc_fallo").child("punto_1_1"));  // far from the middle
+    auto* corner = run.control("mc_fallo").child("punto_1_1");  // far from the middle
+    run.stage.click(*corner);
+    EXPECT_EQ(mark(run).box(), corner->box());
+    EXPECT_EQ(mark(run).current_frame(), 2);
+    // The next miss takes the mark to where it was clicked.
     run.stage.click(*cell);
     EXPECT_EQ(run.root->score(), -3.0);
-    EXPECT_EQ(cell->current_frame(), 2);
-    EXPECT_TRUE(cell->playing());
-    EXPECT_EQ(cell->look().fill & 0xFFFFFF00u, course::palette::error & 0xFFFFFF00u);
-    EXPECT_EQ(spot(run, "punto_1_1").current_frame(), 2);
-    EXPECT_EQ(spot(run, "punto_2_1").current_frame(), 1);
+    EXPECT_EQ(mark(run).box(), cell->box());
+    EXPECT_EQ(mark(run).current_frame(), 2);
+    EXPECT_TRUE(mark(run).playing());
+    EXPECT_EQ(mark(run).look().fill & 0xFFFFFF00u, course::palette::error & 0xFFFFFF00u);
     EXPECT_EQ(area_clip.current_frame(), 1);
     EXPECT_EQ(played(run, "fallo"), 2u);
 
-    // The mark fades within a third of a second and the cell waits again.
+    // The mark fades within a third of a second and waits again.
     for (int i = 0; i < 8; ++i) run.stage.tick();
-    EXPECT_EQ(cell->current_frame(), 1);
-    EXPECT_FALSE(cell->playing());
-    EXPECT_EQ(cell->look().fill, course::palette::none);
+    EXPECT_EQ(mark(run).current_frame(), 1);
+    EXPECT_FALSE(mark(run).playing());
+    EXPECT_EQ(mark(run).look().fill, course::palette::none);
 }
 
 TEST(AssignmentMisses, CellsCoverTheMissAreaAndPadsLieAboveThem) {
@@ -189,7 +194,7 @@ TEST(AssignmentMisses, CellsCoverTheMissAreaAndPadsLieAboveThem) {
             platform::DisplayObject* under = run.stage.hit_test(x, y);
             ASSERT_NE(under, nullptr);
             const bool pad = dynamic_cast<TargetClip*>(under) != nullptr;
-            const bool cell = dynamic_cast<MissSpot*>(under) != nullptr;
+            const bool cell = dynamic_cast<MissCell*>(under) != nullptr;
             EXPECT_TRUE(pad || cell) << under->name() << " at " << x << "," << y;
             const platform::Box c = run.control("clip_1").box();
             if (c.contains(x, y)) {
