@@ -123,3 +123,16 @@ TEST_F(DrawnChanges, ObjectsOffTheStageTellNobody) {
     panel->add_child(loose);
     expect_region(stage.take_drawn_changes(), {110, 60, 10, 10});
 }
+
+TEST_F(DrawnChanges, RaisingTheTopChildChangesNothingAndRaisingAnotherRedrawsIt) {
+    auto lower = std::make_shared<platform::Picture>("lower", "", 0x123456FF);
+    lower->set_box({0, 0, 30, 30});
+    panel->insert_child(0, lower);
+    stage.take_drawn_changes();
+    panel->add_child(key);  // already on top
+    EXPECT_FALSE(stage.take_drawn_changes().has_value());
+    EXPECT_EQ(panel->children().back(), key);
+    panel->add_child(lower);  // raised over the key
+    EXPECT_EQ(panel->children().back(), lower);
+    expect_region(stage.take_drawn_changes(), {110, 60, 30, 30});
+}
