@@ -160,9 +160,7 @@ void AssignmentRoot::place_help_lines() {
                    "Pulsa «Comenzar» para repetirla; los puntos siguen a la vista hasta el próximo acierto o fallo."));
 }
 
-std::string AssignmentRoot::end_of_run_text(double score) {
-    return "Fin de la tarea: " + course::score_readout(score) + (std::fabs(score) == 1 ? " punto" : " puntos");
-}
+std::string AssignmentRoot::end_of_run_text(double score) { return "Fin de la tarea: " + course::points_said(score); }
 
 // Hits and misses still count once the run has ended: the end line follows them.
 void AssignmentRoot::show_end_of_run() {

@@ -42,4 +42,9 @@ std::string score_readout(double value) {
     return text;
 }
 
+std::string points_said(double score) {
+    const std::string points = score_readout(std::round(score * 100) / 100);
+    return points + (points == "1" || points == "-1" ? " punto" : " puntos");
+}
+
 }  // namespace course

@@ -120,10 +120,7 @@ platform::Box ReadingRoot::head_box(std::size_t order) const noexcept { return o
 
 platform::Box ReadingRoot::hit_area(std::size_t order) const noexcept { return on_root(layout_->notes[order].hit_area); }
 
-std::string ReadingRoot::end_text(double score) {
-    const std::string points = course::score_readout(score);
-    return "Fin de la pieza: " + points + (points == "1" || points == "-1" ? " punto" : " puntos");
-}
+std::string ReadingRoot::end_text(double score) { return "Fin de la pieza: " + course::points_said(score); }
 
 void ReadingRoot::dress_staff_area(platform::DisplayObject& area) {
     draw_staff(area, *layout_);

@@ -61,4 +61,14 @@ TEST(ScoreText, ReadsBackAsTheSameValue) {
     }
 }
 
+// The end of a run says its points to hundredths, however many digits the sum of steps has.
+TEST(PointsSaid, RoundToHundredthsWithTheNoun) {
+    const Case said[] = {
+        {100.43999999999988, "100.44 puntos"}, {1.59 + 1.59, "3.18 puntos"}, {7.5, "7.5 puntos"},
+        {1, "1 punto"}, {-1, "-1 punto"}, {0.9999999999999999, "1 punto"}, {2, "2 puntos"},
+        {0, "0 puntos"}, {4.440892098500626e-16, "0 puntos"}, {-0.004, "0 puntos"}, {-1.25, "-1.25 puntos"},
+    };
+    for (const Case& c : said) EXPECT_EQ(course::points_said(c.value), c.text) << "value " << c.value;
+}
+
 }  // namespace
