@@ -3,17 +3,17 @@
 #include <algorithm>
 
 #include "app/wav_file.hpp"
+#include "platform/clip.hpp"
 
 namespace app {
 
 namespace {
-constexpr double frames_per_second = 24;
 constexpr double ringing_seconds = 1.5;
 }  // namespace
 
 double CourseRecording::now_samples() const {
     const double frame = frames_played_ ? static_cast<double>(frames_played_()) : 0;
-    return frame / frames_per_second * Synthesizer::samples_per_second;
+    return platform::seconds_of_frames(frame) * Synthesizer::samples_per_second;
 }
 
 void CourseRecording::play(const platform::Sound& sound, platform::SoundOwner owner) {

@@ -1,4 +1,5 @@
 #include "app/sdl_mixer.hpp"
+#include "platform/clip.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +9,7 @@ namespace app {
 
 namespace {
 
-constexpr double samples_per_frame = Synthesizer::samples_per_second / 24.0;
+constexpr double samples_per_frame = Synthesizer::samples_per_second * platform::seconds_of_frames(1);
 // How far ahead of the audio clock the frame grid lies: two buffers, so a sound scheduled
 // on it is never already past when the callback renders.
 constexpr double lead = 2.0 * SdlMixer::buffer_frames;

@@ -14,7 +14,7 @@ namespace app {
 
 namespace {
 
-constexpr auto frame_period = std::chrono::nanoseconds(1'000'000'000 / 24);
+constexpr auto frame_period = std::chrono::nanoseconds(1'000'000'000 / platform::frames_per_second);
 
 [[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "course/note_sounds.hpp"
+#include "platform/clip.hpp"
 
 namespace assignments {
 
@@ -52,7 +53,7 @@ void AssignmentSounds::add_bar(int bar, int frame, std::vector<platform::Sound>&
     if (bar < first_bar) return;
     const auto at = [&](double beat, auto&& sound_at) {
         const double t = grid_.frame_of_beat(4.0 * bar + beat);
-        if (t >= frame && t < frame + 1 && t >= start_frame_) out.push_back(sound_at((t - frame) / frames_per_second));
+        if (t >= frame && t < frame + 1 && t >= start_frame_) out.push_back(sound_at(platform::seconds_of_frames(t - frame)));
     };
     for (const DrumHit& hit : drums_.time)
         at(hit.beat, [&](double offset) { return course::drum_sound(hit.name, hit.key, hit.velocity, offset); });
@@ -64,7 +65,7 @@ void AssignmentSounds::add_bar(int bar, int frame, std::vector<platform::Sound>&
     const std::size_t index = static_cast<std::size_t>(bar - first_bar - 1) % count;
     const BackingBar& here = music_.bars[index];
     const BackingBar& next = music_.bars[(index + 1) % count];
-    const double seconds_per_beat = grid_.frames_per_beat / frames_per_second;
+    const double seconds_per_beat = platform::seconds_of_frames(grid_.frames_per_beat);
     for (const BassNote& note : music_.bass_lines[static_cast<std::size_t>(here.line)]) {
         const int key = (note.from_next_root ? next.root : here.root) + note.interval;
         at(note.beat, [&](double offset) { return bass_note(key, note.beats * seconds_per_beat, offset); });
@@ -74,7 +75,7 @@ void AssignmentSounds::add_bar(int bar, int frame, std::vector<platform::Sound>&
 platform::Sound AssignmentSounds::cue(const ScoredTarget& target) const {
     const double late = grid_.nearest_point(target.arming_frame) - target.arming_frame;
     return course::drum_sound("aviso " + target.name, course::drum::claves, 100,
-                              std::max(0.0, late) / frames_per_second);
+                              platform::seconds_of_frames(std::max(0.0, late)));
 }
 
 std::vector<platform::Sound> AssignmentSounds::hit(std::size_t order) const {

@@ -19,8 +19,6 @@
 
 namespace assignments {
 
-inline constexpr double frames_per_second = 24;
-
 class AssignmentSounds {
 public:
     explicit AssignmentSounds(const AssignmentDescription& description);

@@ -192,7 +192,7 @@ void LessonRoot::place_part(const PartDescription& part, char letter, double row
     for (double at : count_in_beats(*description_, letter)) {
         const int frame = static_cast<int>(std::floor(at));
         place_clip<CountInBeat>("cuenta", frame, frame, {720, 68, 20, 20}, &context_.mixer,
-                                static_cast<platform::SoundOwner>(owner), (at - frame) / frames_per_second);
+                                static_cast<platform::SoundOwner>(owner), platform::seconds_of_frames(at - frame));
     }
 }
 

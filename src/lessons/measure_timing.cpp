@@ -25,7 +25,7 @@ int felt_beats(const Piece& piece) { return piece.beat_unit == 8 ? piece.beats_p
 
 int TimedNote::frame() const noexcept { return static_cast<int>(std::floor(start)) + 1; }
 
-double TimedNote::offset_seconds() const noexcept { return (start - std::floor(start)) / frames_per_second; }
+double TimedNote::offset_seconds() const noexcept { return platform::seconds_of_frames(start - std::floor(start)); }
 
 std::vector<TimedMeasure> timed_measures(const LessonDescription& lesson, char part) {
     const PartDescription& p = part_of(lesson, part);

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "lessons/lesson_description.hpp"
+#include "platform/clip.hpp"
 
 namespace lessons {
 
-inline constexpr double frames_per_second = 24;
 
 // A note of a measure as the lesson plays it, in frames from the measure's start frame.
 struct TimedNote {
@@ -25,7 +25,7 @@ struct TimedNote {
 
     int frame() const noexcept;  // the measure's frame it starts on, 1 for its first
     double offset_seconds() const noexcept;
-    double seconds() const noexcept { return (end - start) / frames_per_second; }
+    double seconds() const noexcept { return platform::seconds_of_frames(end - start); }
 };
 
 struct TimedMeasure {

@@ -15,6 +15,12 @@
 
 namespace platform {
 
+// Timelines advance one frame a stage tick, and the window ticks 24 times a second: the
+// course's one clock, which the sounds' offsets and the recorded sound follow too.
+inline constexpr int frames_per_second = 24;
+// How long a number of frames (or a part of one) lasts.
+constexpr double seconds_of_frames(double frames) noexcept { return frames / frames_per_second; }
+
 // One row of a clip's placement table: a child that exists while the clip shows a frame
 // in [first, last]. `make` creates the object (not yet started). A row may show its child
 // on a part of the span only, [shown_first, shown_last]: on the rest of the span it is the

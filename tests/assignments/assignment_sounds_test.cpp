@@ -29,7 +29,7 @@ std::vector<Heard> backing_of_run(const AssignmentSounds& sounds, int first, int
     std::vector<Heard> heard;
     for (int f = first; f <= last; ++f)
         for (const platform::Sound& s : sounds.backing_of_frame(f))
-            heard.push_back({f + s.offset_seconds * assignments::frames_per_second, s});
+            heard.push_back({f + s.offset_seconds * platform::frames_per_second, s});
     return heard;
 }
 
@@ -152,7 +152,7 @@ TEST(AssignmentSounds, CuesFallOnTheBeat) {
             EXPECT_EQ(cue.name, "aviso " + target.name);
             EXPECT_EQ(cue.key, course::drum::claves);
             const double point = sounds.grid().nearest_point(target.arming_frame);
-            const double at = target.arming_frame + cue.offset_seconds * assignments::frames_per_second;
+            const double at = target.arming_frame + cue.offset_seconds * platform::frames_per_second;
             EXPECT_NEAR(at, std::max(point, static_cast<double>(target.arming_frame)), 1e-9) << target.name;
         }
     }
