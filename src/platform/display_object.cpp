@@ -100,14 +100,10 @@ Box DisplayObject::box_on_stage() const noexcept {
     return out;
 }
 
-namespace {
-
 Box joined(const Box& a, const Box& b) noexcept {
     const double x = std::min(a.x, b.x), y = std::min(a.y, b.y);
     return {x, y, std::max(a.x + a.w, b.x + b.w) - x, std::max(a.y + a.h, b.y + b.h) - y};
 }
-
-}  // namespace
 
 void DisplayObject::drawn_extent_into(double ox, double oy, Box& into, bool& any) const noexcept {
     if (!visible_) return;
@@ -118,14 +114,6 @@ void DisplayObject::drawn_extent_into(double ox, double oy, Box& into, bool& any
         any = true;
     }
     for (const auto& c : children_) c->drawn_extent_into(x, y, into, any);
-}
-
-Box DisplayObject::drawn_extent() const noexcept {
-    const Box at = box_on_stage();
-    Box out{};
-    bool any = false;
-    drawn_extent_into(at.x - box_.x, at.y - box_.y, out, any);
-    return out;
 }
 
 Stage* DisplayObject::drawn_on(double& parent_x, double& parent_y) const noexcept {

@@ -21,6 +21,9 @@ struct Box {
     bool operator==(const Box&) const = default;
 };
 
+// The smallest box that holds both.
+Box joined(const Box& a, const Box& b) noexcept;
+
 // How an object is drawn: a fill of its box in a shape, and a label. Colours are
 // 0xRRGGBBAA; alpha 0 draws nothing.
 enum class Shape { box, oval };
@@ -102,9 +105,6 @@ public:
     bool on_stage() const noexcept { return stage() != nullptr; }
     // The object's box in the coordinates of the root of its tree (the stage's, on stage).
     Box box_on_stage() const noexcept;
-    // Where on the stage the object and everything shown inside it draw: the union of its
-    // box and its shown children's, in the coordinates of the root of its tree.
-    Box drawn_extent() const noexcept;
 
     // Attaches a click handler under a key that names it, "<arming class>.<what it does>"
     // ("content_slot.open"). Arming a key the object already holds changes nothing;

@@ -134,17 +134,24 @@ Result<CheckedPackage> check_package_text(std::string_view text, std::string_vie
     return CheckedPackage{root_class, std::move(description)};
 }
 
-}  // namespace
-
-Result<CheckedPackage> parse_package_text(std::string_view text, std::string_view package_path,
-                                          const ClassRegistry& classes) {
+// Whatever a load throws (out of memory, a class's own fault) becomes its error: a load on
+// the worker thread never takes the program down.
+template <class Load>
+Result<CheckedPackage> without_throwing(Load&& load) {
     try {
-        return check_package_text(text, package_path, classes);
+        return load();
     } catch (const std::exception& e) {
         return Error{std::string("cannot be loaded (") + e.what() + ")"};
     } catch (...) {
         return Error{"cannot be loaded"};
     }
+}
+
+}  // namespace
+
+Result<CheckedPackage> parse_package_text(std::string_view text, std::string_view package_path,
+                                          const ClassRegistry& classes) {
+    return without_throwing([&] { return check_package_text(text, package_path, classes); });
 }
 
 struct PackageLibrary::Job {
@@ -245,15 +252,11 @@ void PackageLibrary::work() {
 
 Result<CheckedPackage> PackageLibrary::read_package(const std::filesystem::path& file,
                                                     std::string_view package_path) const {
-    try {
+    return without_throwing([&]() -> Result<CheckedPackage> {
         auto text = read_file(file);
         if (!text) return text.failure();
-        return parse_package_text(*text, package_path, classes_);
-    } catch (const std::exception& e) {
-        return Error{std::string("cannot be loaded (") + e.what() + ")"};
-    } catch (...) {
-        return Error{"cannot be loaded"};
-    }
+        return check_package_text(*text, package_path, classes_);
+    });
 }
 
 bool PackageLibrary::finish(Job& job) {
@@ -304,19 +307,7 @@ std::size_t PackageLibrary::settle() {
     return install_finished();
 }
 
-bool PackageLibrary::release_next() {
-    std::shared_ptr<Job> job;
-    {
-        std::unique_lock lock(mutex_);
-        if (jobs_.empty()) return false;
-        job_done_.wait(lock, [&] { return jobs_.front()->done; });
-        if (auto loader = jobs_.front()->loader.lock(); loader && loader->context_.stage.in_event()) return false;
-        job = std::move(jobs_.front());
-        jobs_.pop_front();
-    }
-    finish(*job);
-    return true;
-}
+bool PackageLibrary::release_next() { return release(0); }
 
 bool PackageLibrary::release(std::size_t index) {
     std::shared_ptr<Job> job;

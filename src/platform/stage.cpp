@@ -25,14 +25,6 @@ template <class Ticking>
     }
 }
 
-// True when the object is on this stage with nothing hidden on the way up.
-bool shown_on(const DisplayObject& object, const DisplayObject& stage) {
-    const DisplayObject* p = &object;
-    for (; p->parent(); p = p->parent())
-        if (!p->visible()) return false;
-    return p == &stage;
-}
-
 DisplayObject* hit(const DisplayObject& object, double x, double y) {
     if (!object.visible()) return nullptr;
     const double lx = x - object.box().x, ly = y - object.box().y;
@@ -63,7 +55,8 @@ void Stage::tick() {
     for (std::size_t i = 0; i < ticking_.size(); ++i) {
         Clip& clip = *ticking_[i].clip;
         const bool moved = clip.go_tos() != ticking_[i].go_tos;  // by a go to earlier in this tick
-        if (clip.playing() && !moved && shown_on(clip, *this)) clip.advance();
+        double x = 0, y = 0;  // (where it lies is not needed here)
+        if (clip.playing() && !moved && clip.drawn_on(x, y) == this) clip.advance();
     }
     ticking_.clear();
     end_event(began_at);
@@ -145,13 +138,7 @@ std::optional<Box> Stage::take_drawn_changes() noexcept {
 }
 
 void Stage::note_drawn_change(const Box& region) noexcept {
-    if (!drawn_changes_) {
-        drawn_changes_ = region;
-        return;
-    }
-    Box& d = *drawn_changes_;
-    const double x = std::min(d.x, region.x), y = std::min(d.y, region.y);
-    d = {x, y, std::max(d.x + d.w, region.x + region.w) - x, std::max(d.y + d.h, region.y + region.h) - y};
+    drawn_changes_ = drawn_changes_ ? joined(*drawn_changes_, region) : region;
 }
 
 }  // namespace platform

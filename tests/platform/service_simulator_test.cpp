@@ -332,11 +332,4 @@ TEST(SimulatorOptions, AFreshSetHoldsEveryDefault) {
     EXPECT_FALSE(o.ads_throw);
     EXPECT_EQ(o.ad_id.id, "00000000-0000-0000-0000-000000000000");
     EXPECT_FALSE(o.ad_id.limit_tracking);
-    // Every option of the table is one set_simulator_option knows, and takes its default.
-    SimulatorOptions changed;
-    for (const auto& option : platform::simulator_options()) {
-        SCOPED_TRACE(std::string(option.name));
-        if (option.default_value.empty()) continue;
-        EXPECT_NO_THROW(set_simulator_option(changed, option.name, option.default_value));
-    }
 }

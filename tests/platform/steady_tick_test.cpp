@@ -1,26 +1,11 @@
 // A tick in the steady state allocates nothing: the stage reuses its list of playing clips
-// and frame scripts run in place. Counted by replacing the global allocation functions in
-// this test program only.
+// and frame scripts run in place. Counted by the allocation counter this test program is
+// built with.
 #include <gtest/gtest.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
 #include "platform/button.hpp"
 #include "platform/stage.hpp"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "support/allocation_count.hpp"
 
 namespace {
 
@@ -49,8 +34,8 @@ TEST(SteadyTick, AllocatesNothing) {
         stage.add_child(idle);
     }
     for (int i = 0; i < 100; ++i) stage.tick();  // warm up: the stage's list reaches its size
-    const long before = g_allocations.load();
+    const long before = test_support::allocations_so_far();
     for (int i = 0; i < 1000; ++i) stage.tick();
-    EXPECT_EQ(g_allocations.load() - before, 0);
+    EXPECT_EQ(test_support::allocations_so_far() - before, 0);
     EXPECT_GT(clips.front()->runs, 100);
 }

@@ -1,25 +1,10 @@
 // Rendering in the steady state allocates nothing: the request queues and the note table
-// keep their room. Counted by replacing the global allocation functions in this test
-// program only (FluidSynth's own C allocations are not counted).
+// keep their room. Counted by the allocation counter this test program
+// is built with (FluidSynth's own C allocations are not counted).
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "sound/engines.hpp"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "support/allocation_count.hpp"
 
 namespace {
 
@@ -45,9 +30,9 @@ TEST_P(SteadyRender, AllocatesNothing) {
     auto synth = sound_test::engine(GetParam());
     std::vector<float> block(2 * 512);
     play_a_second(*synth, block);  // warm up
-    const long before = g_allocations.load();
+    const long before = test_support::allocations_so_far();
     for (int second = 0; second < 3; ++second) play_a_second(*synth, block);
-    EXPECT_EQ(g_allocations.load() - before, 0);
+    EXPECT_EQ(test_support::allocations_so_far() - before, 0);
     float loudest = 0;
     for (float s : block) loudest = std::max(loudest, std::abs(s));
     EXPECT_GT(loudest, 0.0f) << "nothing was rendered";
