@@ -7,11 +7,11 @@ namespace app {
 
 std::unique_ptr<Synthesizer> make_synthesizer(const std::filesystem::path& soundfont, std::ostream& diagnostics) {
     if (auto why = SoundfontSynthesizer::unusable(soundfont)) {
-        diagnostics << "piano-course: SoundFont " << soundfont.string() << ": " << *why
-                    << "; notes play on the built-in sine synthesizer\n";
+        // Told on the spot: no FluidSynth and no worker thread for a file that cannot be one.
+        diagnostics << SoundfontSynthesizer::sine_fallback_line(soundfont, *why);
         return std::make_unique<SineSynthesizer>();
     }
-    return std::make_unique<SoundfontSynthesizer>(soundfont);
+    return std::make_unique<SoundfontSynthesizer>(soundfont, diagnostics);
 }
 
 }  // namespace app

@@ -2,7 +2,7 @@
 // The course's synthesizer: FluidSynth with the SoundFont when the file can be one, else the
 // built-in sine synthesizer and one line on the diagnostics stream that names the file and
 // what is wrong with it. A file that passes those checks and that FluidSynth still refuses
-// leaves the SoundFont engine silent; SoundfontSynthesizer::failure() then says why.
+// is said in the same line once the load fails, and its notes play on the sine voices.
 
 #include <filesystem>
 #include <iostream>

@@ -92,7 +92,7 @@ Sound sound_of(const NoteEvent& note) {
 
 }  // namespace
 
-void SineSynthesizer::start_voice(std::uint32_t voice, const NoteEvent& note) {
+void SineVoices::start(std::uint32_t voice, const NoteEvent& note) {
     const Sound sound = sound_of(note);
     Voice& v = free_voice();
     v = Voice{};
@@ -110,12 +110,12 @@ void SineSynthesizer::start_voice(std::uint32_t voice, const NoteEvent& note) {
     v.attack = sound.attack;
 }
 
-void SineSynthesizer::release_voice(std::uint32_t voice, const NoteEvent&) {
+void SineVoices::release(std::uint32_t voice) {
     for (auto& v : voices_)
         if (v.id == voice && v.release_left < 0) v.release_left = release_samples;
 }
 
-void SineSynthesizer::render_voices(float* out, int frames) {
+void SineVoices::render(float* out, int frames) {
     std::fill(out, out + 2 * static_cast<std::ptrdiff_t>(frames), 0.0f);
     for (auto& v : voices_) {
         if (v.id == 0) continue;
@@ -134,7 +134,7 @@ void SineSynthesizer::render_voices(float* out, int frames) {
     }
 }
 
-float SineSynthesizer::Voice::next_sample() {
+float SineVoices::Voice::next_sample() {
     const double r = re * turn_re - im * turn_im;
     im = re * turn_im + im * turn_re;
     re = r;
@@ -165,10 +165,10 @@ float SineSynthesizer::Voice::next_sample() {
     return gain * envelope * sample;
 }
 
-bool SineSynthesizer::Voice::done() const noexcept { return release_left == 0 || level < silent; }
+bool SineVoices::Voice::done() const noexcept { return release_left == 0 || level < silent; }
 
 // A free voice, or else the quietest one, which gives way.
-SineSynthesizer::Voice& SineSynthesizer::free_voice() {
+SineVoices::Voice& SineVoices::free_voice() {
     auto loudness = [](const Voice& v) {
         const float fading = v.release_left < 0 ? 1.0f : static_cast<float>(v.release_left) / release_samples;
         return v.id == 0 ? -1.0f : v.gain * v.level * fading;

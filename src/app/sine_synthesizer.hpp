@@ -11,14 +11,14 @@
 
 namespace app {
 
-class SineSynthesizer : public Synthesizer {
+// The sine engine's voices, apart from any synthesizer's clock: what the sine synthesizer
+// sounds, and what the SoundFont synthesizer sounds when its SoundFont does not load.
+class SineVoices {
 public:
-    SineSynthesizer() = default;
-
-protected:
-    void start_voice(std::uint32_t voice, const NoteEvent& note) override;
-    void release_voice(std::uint32_t voice, const NoteEvent& note) override;
-    void render_voices(float* interleaved_stereo, int frames) override;
+    void start(std::uint32_t voice, const NoteEvent& note);
+    void release(std::uint32_t voice);
+    // Writes `frames` frames of every voice (overwrites the buffer).
+    void render(float* interleaved_stereo, int frames);
 
 private:
     struct Voice {
@@ -43,6 +43,19 @@ private:
     Voice& free_voice();
 
     std::array<Voice, 64> voices_{};
+};
+
+class SineSynthesizer : public Synthesizer {
+public:
+    SineSynthesizer() = default;
+
+protected:
+    void start_voice(std::uint32_t voice, const NoteEvent& note) override { voices_.start(voice, note); }
+    void release_voice(std::uint32_t voice, const NoteEvent&) override { voices_.release(voice); }
+    void render_voices(float* interleaved_stereo, int frames) override { voices_.render(interleaved_stereo, frames); }
+
+private:
+    SineVoices voices_;
 };
 
 }  // namespace app

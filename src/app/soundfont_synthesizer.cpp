@@ -52,17 +52,18 @@ std::uint32_t little_endian_32(const char* bytes) {
 void SoundfontSynthesizer::Deleter::operator()(fluid_settings_t* settings) const { delete_fluid_settings(settings); }
 void SoundfontSynthesizer::Deleter::operator()(fluid_synth_t* synth) const { delete_fluid_synth(synth); }
 
-SoundfontSynthesizer::SoundfontSynthesizer(std::filesystem::path soundfont) {
+SoundfontSynthesizer::SoundfontSynthesizer(std::filesystem::path soundfont, std::ostream& diagnostics) {
     silence_fluidsynth_log();
-    std::packaged_task<bool()> task([this, soundfont = std::move(soundfont)] {
+    std::packaged_task<bool()> task([this, soundfont = std::move(soundfont), &diagnostics] {
         std::string error = load(soundfont);
         if (error.empty()) {
             ready_.store(true, std::memory_order_release);
             return true;
         }
+        diagnostics << sine_fallback_line(soundfont, error) << std::flush;
         failure_ = std::move(error);
         failed_.store(true, std::memory_order_release);
-        return false;
+        return true;
     });
     loaded_ = task.get_future().share();
     worker_ = std::thread(std::move(task));
@@ -78,7 +79,14 @@ std::string SoundfontSynthesizer::failure() const {
     return failed_.load(std::memory_order_acquire) ? failure_ : std::string();
 }
 
-bool SoundfontSynthesizer::ready() const { return ready_.load(std::memory_order_acquire); }
+std::string SoundfontSynthesizer::sine_fallback_line(const std::filesystem::path& soundfont, const std::string& why) {
+    return "piano-course: SoundFont " + soundfont.string() + ": " + why +
+           "; notes play on the built-in sine synthesizer\n";
+}
+
+bool SoundfontSynthesizer::ready() const {
+    return ready_.load(std::memory_order_acquire) || failed_.load(std::memory_order_acquire);
+}
 
 // On the worker thread: nothing else touches FluidSynth until ready_ is set.
 std::string SoundfontSynthesizer::load(const std::filesystem::path& soundfont) {
@@ -104,12 +112,14 @@ std::string SoundfontSynthesizer::load(const std::filesystem::path& soundfont) {
 }
 
 void SoundfontSynthesizer::start_voice(std::uint32_t voice, const NoteEvent& note) {
+    if (failed_.load(std::memory_order_acquire)) return fallback_.start(voice, note);
     const Program& p = program_of(note.instrument);
     fluid_synth_noteon(synth_.get(), p.channel, note.key, note.velocity);
     key_holders_[static_cast<std::size_t>(note.instrument)][static_cast<std::size_t>(note.key)] = voice;
 }
 
 void SoundfontSynthesizer::release_voice(std::uint32_t voice, const NoteEvent& note) {
+    if (failed_.load(std::memory_order_acquire)) return fallback_.release(voice);
     auto& holder = key_holders_[static_cast<std::size_t>(note.instrument)][static_cast<std::size_t>(note.key)];
     if (holder != voice) return;  // a later note on the key has taken it over
     holder = 0;
@@ -117,6 +127,7 @@ void SoundfontSynthesizer::release_voice(std::uint32_t voice, const NoteEvent& n
 }
 
 void SoundfontSynthesizer::render_voices(float* out, int frames) {
+    if (failed_.load(std::memory_order_acquire)) return fallback_.render(out, frames);
     fluid_synth_write_float(synth_.get(), frames, out, 0, 2, out, 1, 2);
 }
 

@@ -7,20 +7,22 @@
 // Synthesizer). There is no FluidSynth audio driver: render writes through
 // fluid_synth_write_float. No reverb or chorus: the course plays single notes and short
 // lines that read more clearly dry, and their tails would blur a drill's answer. FluidSynth
-// writes nothing on standard error; a failure is answered by failure().
+// writes nothing on standard error. A SoundFont FluidSynth refuses is said in one line on
+// the diagnostics stream, and the notes then play on the built-in sine voices, never silent.
 
 #include <array>
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <future>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
 #include <thread>
 
+#include "app/sine_synthesizer.hpp"
 #include "app/synthesizer.hpp"
-#include "platform/settings.hpp"
 
 extern "C" {
 typedef struct _fluid_hashtable_t fluid_settings_t;
@@ -29,17 +31,21 @@ typedef struct _fluid_synth_t fluid_synth_t;
 
 namespace app {
 
-
 class SoundfontSynthesizer : public Synthesizer {
 public:
-    // Starts loading the SoundFont at `soundfont` on a worker thread.
-    explicit SoundfontSynthesizer(std::filesystem::path soundfont);
+    // Starts loading the SoundFont at `soundfont` on a worker thread; a failure is said on
+    // `diagnostics` (which must outlive the load) by sine_fallback_line.
+    explicit SoundfontSynthesizer(std::filesystem::path soundfont, std::ostream& diagnostics = std::cerr);
     ~SoundfontSynthesizer() override;
 
-    // True once the SoundFont is loaded and its programs selected; false if it failed to.
+    // Blocks until the SoundFont is loaded and its programs selected, or has failed to and
+    // the sine voices play instead: either way the engine sounds from then on.
     bool wait_until_ready() override;
     // Why loading failed, once it has; empty while it loads and once it is ready.
     std::string failure() const;
+
+    // The one line that says a SoundFont cannot be used and why, and what plays instead.
+    static std::string sine_fallback_line(const std::filesystem::path& soundfont, const std::string& why);
 
     // Why a file cannot be the course's SoundFont, checked on the spot from its first
     // twelve bytes and its size: missing, not a regular file, unreadable, not a SoundFont
@@ -65,6 +71,7 @@ private:
     std::atomic<bool> ready_{false};
     std::atomic<bool> failed_{false};
     std::string failure_;  // written by the worker before failed_
+    SineVoices fallback_;  // what sounds once failed_ is set
     std::shared_future<bool> loaded_;
     std::thread worker_;
     // The voice that holds each key of each channel (piano, percussion, bass): a second note

@@ -10,6 +10,7 @@
 
 #include "app/sine_synthesizer.hpp"
 #include "app/soundfont_synthesizer.hpp"
+#include "platform/settings.hpp"
 
 namespace sound_test {
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "app/offline_render.hpp"
 #include "sound/engines.hpp"
@@ -98,22 +99,26 @@ TEST(SoundfontSynthesizer, NoteStartsAtItsSample) {
     EXPECT_LT(first, start + 64);
 }
 
-// A file that looks like a SoundFont but is not one: loading fails with a reason, and
-// FluidSynth itself writes nothing on standard error.
-TEST(SoundfontSynthesizer, FailedLoadIsAnsweredAndFluidSynthStaysQuiet) {
+// A file that looks like a SoundFont but that FluidSynth refuses: the load fails with one
+// line of our own on the diagnostics stream (FluidSynth itself writes nothing on standard
+// error), and the notes play on the sine voices, a note asked for before the failure too.
+TEST(SoundfontSynthesizer, FailedLoadIsSaidOnceAndTheSineVoicesPlay) {
     const auto file = scratch("hollow.sf2");
     write_file(file, hollow_soundfont());
     ASSERT_EQ(app::SoundfontSynthesizer::unusable(file), std::nullopt);
+    std::ostringstream diagnostics;
     ::testing::internal::CaptureStderr();
-    app::SoundfontSynthesizer synth(file);
-    const bool ready = synth.wait_until_ready();
+    app::SoundfontSynthesizer synth(file, diagnostics);
+    synth.schedule({app::Instrument::piano, 64, 100, 0.5, 0, nullptr});
+    EXPECT_TRUE(synth.wait_until_ready());
     const std::string logged = ::testing::internal::GetCapturedStderr();
-    EXPECT_FALSE(ready);
-    EXPECT_NE(synth.failure(), "");
     EXPECT_EQ(logged, "");
-    std::vector<float> out(2 * 512, 1.0f);
-    synth.render(out.data(), 512);
-    EXPECT_EQ(peak(out), 0.0f);
+    EXPECT_NE(synth.failure(), "");
+    EXPECT_EQ(diagnostics.str(), app::SoundfontSynthesizer::sine_fallback_line(file, synth.failure()));
+    EXPECT_NE(diagnostics.str().find(file.string()), std::string::npos);
+    std::vector<float> out(2 * 2048, 0.0f);
+    synth.render(out.data(), 2048);
+    EXPECT_GT(peak(out), 0.05f);
 }
 
 // What makes a file unusable is told from its first bytes, on the spot.
