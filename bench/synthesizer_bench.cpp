@@ -10,6 +10,7 @@
 
 #include "app/sine_synthesizer.hpp"
 #include "app/soundfont_synthesizer.hpp"
+#include "platform/settings.hpp"
 
 namespace {
 
@@ -37,7 +38,8 @@ void render_seconds(benchmark::State& state, app::Synthesizer& synth) {
 
 void SoundfontSecondOfTenNotes(benchmark::State& state) {
     app::SoundfontSynthesizer synth(platform::default_soundfont);
-    if (!synth.wait_until_ready()) {
+    synth.wait_until_ready();
+    if (!synth.failure().empty()) {
         state.SkipWithError(("no SoundFont: " + synth.failure()).c_str());
         return;
     }
@@ -71,7 +73,8 @@ void SoundfontLoadToReady(benchmark::State& state) {
     long loaded = 0;
     for (auto _ : state) {
         app::SoundfontSynthesizer synth(platform::default_soundfont);
-        if (!synth.wait_until_ready()) {
+        synth.wait_until_ready();
+        if (!synth.failure().empty()) {
             state.SkipWithError(("no SoundFont: " + synth.failure()).c_str());
             return;
         }

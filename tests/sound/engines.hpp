@@ -18,7 +18,8 @@ inline std::unique_ptr<app::SoundfontSynthesizer> loaded_soundfont_synthesizer()
     EXPECT_TRUE(std::filesystem::exists(platform::default_soundfont))
         << platform::default_soundfont << " is missing: install fluid-soundfont-gm (scripts/deps --test)";
     auto synth = std::make_unique<app::SoundfontSynthesizer>(platform::default_soundfont);
-    EXPECT_TRUE(synth->wait_until_ready()) << "the SoundFont did not load: " << synth->failure();
+    synth->wait_until_ready();
+    EXPECT_EQ(synth->failure(), "") << "the SoundFont did not load";
     return synth;
 }
 

@@ -65,6 +65,7 @@ TEST(MakeSynthesizer, TheSoundFontGivesFluidSynthAndNoLine) {
     auto synth = app::make_synthesizer(platform::default_soundfont, diagnostics);
     auto* soundfont = dynamic_cast<app::SoundfontSynthesizer*>(synth.get());
     ASSERT_NE(soundfont, nullptr) << diagnostics.str() << " (scripts/deps --test installs fluid-soundfont-gm)";
-    EXPECT_TRUE(soundfont->wait_until_ready()) << soundfont->failure();
+    soundfont->wait_until_ready();
+    EXPECT_EQ(soundfont->failure(), "");
     EXPECT_EQ(diagnostics.str(), "");
 }

@@ -81,7 +81,8 @@ TEST(SoundfontSynthesizer, NoteScheduledWhileLoadingIsHeard) {
     synth.schedule({Instrument::piano, 64, 120, 1.0, 0, nullptr});
     std::vector<float> early(2 * 256);
     synth.render(early.data(), 256);  // silent while loading; the note waits
-    ASSERT_TRUE(synth.wait_until_ready()) << synth.failure();
+    synth.wait_until_ready();
+    ASSERT_EQ(synth.failure(), "");
     const auto out = app::render_offline(synth, {}, {}, 0.8);
     const auto window = left(out, at_seconds(0.05), at_seconds(0.75));
     EXPECT_GT(prominence(window, key_hz(64)), 100);
