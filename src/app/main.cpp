@@ -46,7 +46,8 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    bool windowed = !options.headless && !options.screenshot && !options.script;
+    // A run that writes a picture or a sound, or follows a script, is a headless run.
+    bool windowed = !options.headless && !options.screenshot && !options.script && !options.wav;
     if (windowed && !app::display_available()) {
         std::cerr << "piano-course: no display; starting the headless driver (see --help)\n";
         windowed = false;
@@ -54,14 +55,17 @@ int main(int argc, char** argv) {
     parts.packages_dir = app::find_packages_dir(options.packages);
     parts.simulator = options.simulator;
     parts.seed = options.seed;
-    // The headless run records its sounds on the course's clock, for `sounds` and --wav.
+    // A headless run records its sounds for `sounds`; with --wav it keeps them, on the
+    // course's clock, to render at the end.
     app::CourseRecording* recording = nullptr;
     if (windowed) {
         parts.mixer = std::make_unique<app::SdlMixer>(app::make_synthesizer(parts.settings.soundfont));
-    } else {
+    } else if (options.wav) {
         auto mixer = std::make_unique<app::CourseRecording>();
         recording = mixer.get();
         parts.mixer = std::move(mixer);
+    } else {
+        parts.mixer = std::make_unique<platform::RecordingMixer>();
     }
     if (options.wav && !app::can_write(*options.wav)) {
         std::cerr << "piano-course: cannot write the sound to " << options.wav->string() << '\n';
@@ -95,7 +99,7 @@ int main(int argc, char** argv) {
     } else {
         status = driver.run(std::cin, false, app::shows_prompt(STDIN_FILENO, STDOUT_FILENO));
     }
-    if (options.wav && recording) {
+    if (recording) {
         try {
             auto synthesizer = app::make_synthesizer(soundfont);
             recording->write(*options.wav, *synthesizer);
