@@ -1,5 +1,7 @@
 # Runs one headless script and checks what it printed.
 #   cmake -DPROGRAM=... -DSCRIPT=x.script -DE2E_DIR=... -P run_script.cmake
+# With -DUPDATE=ON it writes what the run printed as the expected output instead (x.stderr
+# only when the run wrote to standard error or the file is there already).
 # Directives in the script's comment lines:
 #   # options: ARGS...   more command-line arguments (${E2E_DIR} stands for this folder)
 #   # status: N          the exit status expected (default 0)
@@ -32,6 +34,15 @@ else()
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
 endif()
 
+string(REPLACE "${E2E_DIR}" "\${E2E_DIR}" err_seen "${err}")
+if(UPDATE)
+  file(WRITE ${dir}/${base}.expected "${out}")
+  if(EXISTS ${dir}/${base}.stderr OR NOT err STREQUAL "")
+    file(WRITE ${dir}/${base}.stderr "${err_seen}")
+  endif()
+  return()
+endif()
+
 set(failed OFF)
 file(READ ${dir}/${base}.expected expected)
 if(NOT out STREQUAL expected)
@@ -40,7 +51,6 @@ if(NOT out STREQUAL expected)
 endif()
 if(EXISTS ${dir}/${base}.stderr)
   file(READ ${dir}/${base}.stderr expected_err)
-  string(REPLACE "${E2E_DIR}" "\${E2E_DIR}" err_seen "${err}")
   if(NOT err_seen STREQUAL expected_err)
     message("standard error differs.\n--- expected\n${expected_err}--- got\n${err_seen}---")
     set(failed ON)
