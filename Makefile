@@ -22,14 +22,15 @@ run: build
 	@scripts/run-course $(RELEASE_DIR)
 
 test:
-	@scripts/deps --test
+	@scripts/deps --test --fuzz
 	cmake -S . -B $(DEBUG_DIR) -DCMAKE_BUILD_TYPE=Debug -DPIANO_SANITIZE=ON
 	cmake --build $(DEBUG_DIR) -j $(JOBS)
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(TEST_FUZZ_SECONDS)
 	ctest --test-dir $(DEBUG_DIR) --output-on-failure -j $(JOBS)
 
 # Google Benchmark figures of the course (release build).
-bench: deps
+bench:
+	@scripts/deps --bench
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DPIANO_TESTS=OFF -DPIANO_BENCHMARKS=ON
 	cmake --build build/bench -j $(JOBS)
 	@for b in build/bench/*_bench; do echo "== $$b"; \

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/headless_driver.hpp"
+#include "platform/settings.hpp"
 
 namespace app {
 
@@ -31,7 +32,10 @@ Files
   ~/.config/piano-course/settings.toml) when it exists, else built-in defaults. A file
   that is not TOML, or has an unknown key or a value of the wrong type, is refused and
   the program exits with status 2. Its keys, all texts:
-    soundfont      the General MIDI SoundFont (default /usr/share/sounds/sf2/FluidR3_GM.sf2)
+    soundfont      the General MIDI SoundFont (default )";
+
+// The rest of the footer, after the default SoundFont's path.
+const char* footer_after_soundfont = R"()
     [adverts]      app_id, banner_unit_id, interstitial_unit_id
     [store_links]  guitar, bass, piano, drums, sheet_reading
 
@@ -96,7 +100,8 @@ void add_options(CLI::App& cli, Options& options, std::vector<std::pair<std::str
                 help)
             ->type_name(std::string(option.value_name));
     }
-    cli.footer(footer_before_commands + HeadlessDriver::commands_help() + footer_after_commands);
+    cli.footer(footer_before_commands + HeadlessDriver::commands_help() + footer_after_commands +
+               platform::default_soundfont + footer_after_soundfont);
 }
 
 }  // namespace

@@ -42,7 +42,6 @@ public:
     // Renders `frames` frames (left, right) and advances the clock by as many.
     void render(float* interleaved_stereo, int frames);
     std::uint64_t clock() const noexcept { return clock_.load(std::memory_order_acquire); }
-    int sample_rate() const noexcept { return samples_per_second; }
 
     // Blocks until the engine can sound; false when it never will. Until then render gives
     // silence and notes wait: each starts once the engine is ready, held its full length.

@@ -121,9 +121,9 @@ void TreePainter::label(const SDL_FRect& rect, const std::string& text, int size
     const float room = std::max(0.0f, rect.w - 4);
     const CachedText* t = nullptr;
     int s = size;
-    for (; s >= 9; s -= 2) {
+    for (; s >= course::type::smallest; s -= 2) {
         t = text_texture(text, s, rgba, face);
-        if (!t || t->w <= room || s <= 10) break;
+        if (!t || t->w <= room || s - 2 < course::type::smallest) break;
     }
     if (!t) return;
     // A label that fits its width only in small print goes on two lines when its box is tall enough.
@@ -198,7 +198,7 @@ void TreePainter::paint_object(const platform::DisplayObject& object, float ox, 
     }
     const bool has_area = b.w > 0 && b.h > 0;
     const auto& look = object.look();
-    const int size = look.text_size > 0 ? look.text_size : std::clamp(static_cast<int>(b.h * 0.45), 12, 28);
+    const int size = look.text_size > 0 ? look.text_size : std::clamp(static_cast<int>(b.h * 0.45), 12, course::type::largest);
     const std::uint32_t ink = (look.ink & 0xFF) ? look.ink : palette::text;
     const auto fill_shape = [&](std::uint32_t rgba) {
         if (look.shape == platform::Shape::oval) fill_oval(rect, rgba);
