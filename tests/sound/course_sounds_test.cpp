@@ -11,6 +11,7 @@
 #include "platform/object_path.hpp"
 #include "sound/engines.hpp"
 #include "sound/signal_measures.hpp"
+#include "support/recorded_course.hpp"
 
 namespace {
 
@@ -21,14 +22,10 @@ struct RecordedRun : ::testing::Test {
     std::unique_ptr<app::CourseServices> course;
 
     void SetUp() override {
-        app::ServiceParts parts;
-        parts.packages_dir = PIANO_SOURCE_PACKAGES_DIR;
-        parts.seed = 1;
+        app::ServiceParts parts = test_support::recorded_parts(1).parts;
         auto mixer = std::make_unique<app::CourseRecording>();
         recording = mixer.get();
         parts.mixer = std::move(mixer);
-        parts.trace = std::make_unique<platform::ListTrace>();
-        parts.browser = std::make_unique<platform::RecordingBrowser>();
         course = std::make_unique<app::CourseServices>(std::move(parts));
         recording->clock_from([this] { return course->stage().ticks(); });
         ASSERT_TRUE(course->start());
@@ -56,11 +53,7 @@ struct RecordedRun : ::testing::Test {
         auto synthesizer = loaded_soundfont_synthesizer();
         const auto out = app::render_offline(*synthesizer, recording->notes(), recording->releases(), recording->seconds());
         const auto heard = left(out, note.start_sample + at_seconds(0.03), note.start_sample + at_seconds(0.25));
-        const double f = key_hz(key);
-        EXPECT_NEAR(strongest_near(heard, f), f, f * 0.01);
-        EXPECT_GT(prominence(heard, f), 10.0);
-        EXPECT_GT(power_at(heard, 2 * f), 1e-3 * power_at(heard, f)) << "no second partial: not a piano";
-        EXPECT_GT(power_at(heard, 3 * f), 1e-4 * power_at(heard, f)) << "no third partial: not a piano";
+        expect_piano_note(heard, key);
     }
 };
 

@@ -1,6 +1,9 @@
 #pragma once
 // Small signal measures for the synthesizer's tests: the power of one frequency (Goertzel
-// over a Hann window), peaks, the largest step between samples, and a channel of a render.
+// over a Hann window), peaks, the largest step between samples, a channel of a render, where
+// a sound begins, and whether a stretch sounds a piano's note.
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -75,6 +78,23 @@ inline double rms(const std::vector<float>& signal) {
     double e = 0;
     for (float s : signal) e += static_cast<double>(s) * s;
     return signal.empty() ? 0 : std::sqrt(e / static_cast<double>(signal.size()));
+}
+
+// The first sample above a thousandth: where the sound begins (the size when it never does).
+inline std::size_t first_onset(const std::vector<float>& signal) {
+    std::size_t onset = 0;
+    while (onset < signal.size() && std::abs(signal[onset]) < 1e-3f) ++onset;
+    return onset;
+}
+
+// The stretch sounds `key` as a piano does: its fundamental there and clear of its
+// neighbours, its second and third partials above it.
+inline void expect_piano_note(const std::vector<float>& heard, int key) {
+    const double f = key_hz(key);
+    EXPECT_NEAR(strongest_near(heard, f), f, f * 0.01) << "key " << key;
+    EXPECT_GT(prominence(heard, f), 10.0) << "key " << key;
+    EXPECT_GT(power_at(heard, 2 * f), 1e-3 * power_at(heard, f)) << "no second partial: not a piano";
+    EXPECT_GT(power_at(heard, 3 * f), 1e-4 * power_at(heard, f)) << "no third partial: not a piano";
 }
 
 }  // namespace sound_test

@@ -54,15 +54,9 @@ TEST(WavRun, ADrillsFirstNoteIsAPianosE4) {
     ASSERT_EQ(sound.sample_rate, samples_per_second);
     ASSERT_EQ(sound.channels, 2);
     const auto all = left(sound.samples, 0, sound.samples.size() / 2);
-    std::size_t onset = 0;
-    while (onset < all.size() && std::abs(all[onset]) < 1e-3f) ++onset;
+    const std::size_t onset = first_onset(all);
     ASSERT_LT(onset, all.size()) << "silent";
-    const auto note = left(sound.samples, onset + at_seconds(0.03), onset + at_seconds(0.3));
-    const double e4 = key_hz(64);
-    EXPECT_NEAR(strongest_near(note, e4), e4, e4 * 0.01);
-    EXPECT_GT(prominence(note, e4), 10.0);
-    EXPECT_GT(power_at(note, 2 * e4), 1e-3 * power_at(note, e4));
-    EXPECT_GT(power_at(note, 3 * e4), 1e-4 * power_at(note, e4));
+    expect_piano_note(left(sound.samples, onset + at_seconds(0.03), onset + at_seconds(0.3)), 64);
 }
 
 // Blues lesson 1's first measure: part A acts at the run's first frame and plays from 40,
@@ -95,8 +89,7 @@ TEST(WavRun, WithoutItsSoundFontTheCourseSoundsOnTheSineSynthesizer) {
     EXPECT_NE(lines[0].find("sine"), std::string::npos) << lines[0];
     const auto all = left(sound.samples, 0, sound.samples.size() / 2);
     EXPECT_GT(peak(all), 0.05f) << "never silent";
-    std::size_t onset = 0;
-    while (onset < all.size() && std::abs(all[onset]) < 1e-3f) ++onset;
+    const std::size_t onset = first_onset(all);
     const auto note = left(sound.samples, onset + at_seconds(0.03), onset + at_seconds(0.3));
     EXPECT_GT(prominence(note, key_hz(64)), 10.0);
     fs::remove(settings);
