@@ -9,15 +9,28 @@ constexpr SDL_FRect dialog_box{340, 250, 600, 300};
 
 bool inside(const SDL_FRect& r, float x, float y) { return x >= r.x && y >= r.y && x < r.x + r.w && y < r.y + r.h; }
 
-void dialog(TreePainter& p, const char* title, const char* body, const char* button) {
-    p.fill({0, 0, canvas_width, canvas_height}, course::palette::shade);
-    p.fill(dialog_box, palette::panel);
-    p.outline(dialog_box, palette::accent);
-    p.label({dialog_box.x, dialog_box.y + 30, dialog_box.w, 40}, title, 24, palette::accent);
-    p.label({dialog_box.x, dialog_box.y + 100, dialog_box.w, 40}, body, 18, palette::text);
-    const SDL_FRect close = ServiceOverlay::close_control();
-    p.fill(close, palette::button);
-    p.label(close, button, 20, palette::text);
+DrawnItem filled(const SDL_FRect& rect, std::uint32_t fill, std::uint32_t outline = 0) {
+    DrawnItem item;
+    item.rect = rect;
+    item.fill = fill;
+    item.outline = outline;
+    return item;
+}
+
+DrawnItem text(const SDL_FRect& rect, std::string_view label, int size, std::uint32_t ink, std::uint32_t fill = 0) {
+    DrawnItem item = filled(rect, fill);
+    item.label = label;
+    item.text_size = size;
+    item.ink = ink;
+    return item;
+}
+
+void dialog(std::vector<DrawnItem>& items, std::string_view title, std::string_view body, std::string_view button) {
+    items.push_back(filled({0, 0, canvas_width, canvas_height}, course::palette::shade));
+    items.push_back(filled(dialog_box, palette::panel, palette::accent));
+    items.push_back(text({dialog_box.x, dialog_box.y + 30, dialog_box.w, 40}, title, 24, palette::accent));
+    items.push_back(text({dialog_box.x, dialog_box.y + 100, dialog_box.w, 40}, body, 18, palette::text));
+    items.push_back(text(ServiceOverlay::close_control(), button, 20, palette::text, palette::button));
 }
 
 }  // namespace
@@ -43,25 +56,28 @@ std::uint32_t ServiceOverlay::state() const {
 }
 
 void ServiceOverlay::paint(TreePainter& p) const {
+    for (const DrawnItem& item : drawing()) p.paint_item(item);
+}
+
+std::vector<DrawnItem> ServiceOverlay::drawing() const {
+    std::vector<DrawnItem> items;
     for (const auto& b : services_.banners())
         if (b.shown && b.loaded) {
-            p.fill(banner_box, palette::accent);
-            p.label(banner_box, "Anuncio", 20, palette::background);
+            items.push_back(text(banner_box, "Anuncio", 20, palette::background, palette::accent));
             break;  // every banner lies at the same place
         }
     for (const auto& i : services_.interstitials())
         if (i.shown) {
-            p.fill({0, 0, canvas_width, canvas_height}, palette::panel);
-            p.label({0, 300, canvas_width, 80}, "Anuncio a pantalla completa", 36, palette::accent);
-            const SDL_FRect close = close_control();
-            p.fill(close, palette::button);
-            p.label(close, "Cerrar", 20, palette::text);
+            items.push_back(filled({0, 0, canvas_width, canvas_height}, palette::panel));
+            items.push_back(text({0, 300, canvas_width, 80}, "Anuncio a pantalla completa", 36, palette::accent));
+            items.push_back(text(close_control(), "Cerrar", 20, palette::text, palette::button));
             break;
         }
     if (services_.consent_form_shown())
-        dialog(p, "Tu privacidad", "¿Permites que los anuncios usen tus datos?", "Continuar");
+        dialog(items, "Tu privacidad", "¿Permites que los anuncios usen tus datos?", "Continuar");
     if (services_.services_dialog())
-        dialog(p, "Servicios de Google Play", "Hay que actualizar los servicios para ver anuncios.", "Aceptar");
+        dialog(items, "Servicios de Google Play", "Hay que actualizar los servicios para ver anuncios.", "Aceptar");
+    return items;
 }
 
 bool ServiceOverlay::click(float x, float y) {

@@ -4,7 +4,9 @@
 // error dialog. While one of the last three is up it takes every click.
 
 #include <cstdint>
+#include <vector>
 
+#include "app/drawn_item.hpp"
 #include "app/tree_painter.hpp"
 #include "platform/service_simulator.hpp"
 
@@ -15,6 +17,8 @@ public:
     explicit ServiceOverlay(platform::ServiceSimulator& services) : services_(services) {}
 
     void paint(TreePainter& painter) const;
+    // What paint() draws, bottom to top, on the canvas.
+    std::vector<DrawnItem> drawing() const;
     // True when the overlay took the click (a close control, or anywhere while modal).
     bool click(float x, float y);
     bool modal() const;

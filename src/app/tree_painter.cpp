@@ -18,11 +18,6 @@ SDL_Color colour(std::uint32_t rgba) {
                      static_cast<Uint8>(rgba)};
 }
 
-std::uint32_t lighter(std::uint32_t rgba) {
-    auto up = [](std::uint32_t c) { return std::min<std::uint32_t>(255, c + 48); };
-    return (up(rgba >> 24 & 0xFF) << 24) | (up(rgba >> 16 & 0xFF) << 16) | (up(rgba >> 8 & 0xFF) << 8) | 0xFF;
-}
-
 }  // namespace
 
 std::string TreePainter::default_font_path() { return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"; }
@@ -53,10 +48,11 @@ TTF_Font* TreePainter::font(platform::Typeface face, int size) {
     return f;
 }
 
-const TreePainter::CachedText* TreePainter::text_texture(const std::string& text, int size, std::uint32_t rgba,
+const TreePainter::CachedText* TreePainter::text_texture(std::string_view text, int size, std::uint32_t rgba,
                                                          platform::Typeface face) {
     std::string key = std::to_string(size) + (face == platform::Typeface::music ? 'm' : ':') + std::to_string(rgba) +
-                      ':' + text;
+                      ':';
+    key += text;
     auto it = texts_.find(key);
     if (it != texts_.end()) {
         text_ages_.splice(text_ages_.end(), text_ages_, it->second.age);
@@ -64,7 +60,7 @@ const TreePainter::CachedText* TreePainter::text_texture(const std::string& text
     }
     TTF_Font* f = font(face, size);
     if (!f) return nullptr;
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(f, text.c_str(), colour(rgba));
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(f, std::string(text).c_str(), colour(rgba));
     if (!surface) return nullptr;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     CachedText cached{texture, surface->w, surface->h, {}};
@@ -115,53 +111,87 @@ void TreePainter::fill_oval(const SDL_FRect& rect, std::uint32_t rgba) {
     SDL_RenderGeometry(renderer_, nullptr, vertices, segments + 2, indices, segments * 3);
 }
 
-void TreePainter::label(const SDL_FRect& rect, const std::string& text, int size, std::uint32_t rgba, bool centred,
-                        platform::Typeface face) {
-    if (text.empty()) return;
-    const float room = std::max(0.0f, rect.w - 4);
-    const CachedText* t = nullptr;
-    int s = size;
-    for (; s >= course::type::smallest; s -= 2) {
-        t = text_texture(text, s, rgba, face);
-        if (!t || t->w <= room || s - 2 < course::type::smallest) break;
-    }
-    if (!t) return;
-    // A label that fits its width only in small print goes on two lines when its box is tall enough.
-    if ((s < course::type::easy || t->w > room) && two_lines(rect, text, size, rgba, centred, face)) return;
-    const float w = std::min(static_cast<float>(t->w), room);
-    SDL_Rect src{0, 0, static_cast<int>(w), t->h};
-    SDL_FRect dst{centred ? rect.x + (rect.w - w) / 2 : rect.x + 4, rect.y + (rect.h - static_cast<float>(t->h)) / 2, w,
-                  static_cast<float>(t->h)};
-    SDL_RenderCopyF(renderer_, t->texture, &src, &dst);
+bool TreePainter::measure(std::string_view text, int size, platform::Typeface face, int& w, int& h) {
+    TTF_Font* f = font(face, size);
+    return f && TTF_SizeUTF8(f, std::string(text).c_str(), &w, &h) == 0;
 }
 
-bool TreePainter::two_lines(const SDL_FRect& rect, const std::string& text, int size, std::uint32_t rgba, bool centred,
-                            platform::Typeface face) {
+TreePainter::LabelPlacement TreePainter::place_label(const SDL_FRect& rect, std::string_view text, int size,
+                                                     bool centred, platform::Typeface face) {
+    LabelPlacement placement;
+    if (text.empty()) return placement;
+    const float room = std::max(0.0f, rect.w - 4);
+    int s = size, w = 0, h = 0;
+    bool measured = false;
+    for (; s >= course::type::smallest; s -= 2) {
+        measured = measure(text, s, face, w, h);
+        if (!measured || static_cast<float>(w) <= room || s - 2 < course::type::smallest) break;
+    }
+    if (!measured) return placement;
+    // A label that fits its width only in small print goes on two lines when its box is tall enough.
+    if ((s < course::type::easy || static_cast<float>(w) > room) &&
+        place_two_lines(rect, text, size, centred, face, placement))
+        return placement;
+    const float shown = std::min(static_cast<float>(w), room);
+    if (shown <= 0) return placement;
+    placement.size = s;
+    placement.lines = 1;
+    placement.line[0] = {text, {centred ? rect.x + (rect.w - shown) / 2 : rect.x + 4,
+                                rect.y + (rect.h - static_cast<float>(h)) / 2, shown, static_cast<float>(h)}};
+    return placement;
+}
+
+bool TreePainter::place_two_lines(const SDL_FRect& rect, std::string_view text, int size, bool centred,
+                                  platform::Typeface face, LabelPlacement& placement) {
     // Break at the space nearest the middle.
-    std::size_t cut = std::string::npos;
-    for (std::size_t i = text.find(' '); i != std::string::npos; i = text.find(' ', i + 1))
-        if (cut == std::string::npos || (i > text.size() / 2 ? i - text.size() / 2 : text.size() / 2 - i) <
-                                            (cut > text.size() / 2 ? cut - text.size() / 2 : text.size() / 2 - cut))
-            cut = i;
-    if (cut == std::string::npos) return false;
-    const std::string first = text.substr(0, cut), second = text.substr(cut + 1);
+    const std::size_t middle = text.size() / 2;
+    std::size_t cut = std::string_view::npos;
+    const auto distance = [middle](std::size_t i) { return i > middle ? i - middle : middle - i; };
+    for (std::size_t i = text.find(' '); i != std::string_view::npos; i = text.find(' ', i + 1))
+        if (cut == std::string_view::npos || distance(i) < distance(cut)) cut = i;
+    if (cut == std::string_view::npos) return false;
+    const std::string_view first = text.substr(0, cut), second = text.substr(cut + 1);
     const float room = rect.w - 4;
     for (int s = size; s >= course::type::easy; s -= 2) {
-        const CachedText* a = text_texture(first, s, rgba, face);
-        const CachedText* b = a ? text_texture(second, s, rgba, face) : nullptr;
-        if (!a || !b) return false;  // a, just used, is the newest entry: making b never lets it go
-        const float line = static_cast<float>(std::max(a->h, b->h));
-        if (static_cast<float>(std::max(a->w, b->w)) > room || 2 * line > rect.h - 2) continue;
+        int aw = 0, ah = 0, bw = 0, bh = 0;
+        if (!measure(first, s, face, aw, ah) || !measure(second, s, face, bw, bh)) return false;
+        const float line = static_cast<float>(std::max(ah, bh));
+        if (static_cast<float>(std::max(aw, bw)) > room || 2 * line > rect.h - 2) continue;
         const float top = rect.y + (rect.h - 2 * line) / 2;
-        for (const CachedText* t : {a, b}) {
-            const float w = static_cast<float>(t->w);
-            SDL_FRect dst{centred ? rect.x + (rect.w - w) / 2 : rect.x + 4, t == a ? top : top + line, w,
-                          static_cast<float>(t->h)};
-            SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
-        }
+        placement.size = s;
+        placement.lines = 2;
+        const auto at = [&](std::string_view t, int w, int h, float y) {
+            return PlacedLine{t, {centred ? rect.x + (rect.w - static_cast<float>(w)) / 2 : rect.x + 4, y,
+                                  static_cast<float>(w), static_cast<float>(h)}};
+        };
+        placement.line[0] = at(first, aw, ah, top);
+        placement.line[1] = at(second, bw, bh, top + line);
         return true;
     }
     return false;
+}
+
+void TreePainter::label(const SDL_FRect& rect, std::string_view text, int size, std::uint32_t rgba, bool centred,
+                        platform::Typeface face) {
+    const LabelPlacement placement = place_label(rect, text, size, centred, face);
+    for (int i = 0; i < placement.lines; ++i) {
+        const PlacedLine& line = placement.line[static_cast<std::size_t>(i)];
+        const CachedText* t = text_texture(line.text, placement.size, rgba, face);
+        if (!t) return;
+        // A text too wide even in the smallest print shows as much of itself as fits.
+        SDL_Rect src{0, 0, static_cast<int>(line.rect.w), t->h};
+        SDL_RenderCopyF(renderer_, t->texture, &src, &line.rect);
+    }
+}
+
+void TreePainter::paint_item(const DrawnItem& item) {
+    const bool has_area = item.rect.w > 0 && item.rect.h > 0;
+    if (has_area && (item.fill & 0xFF)) {
+        if (item.shape == platform::Shape::oval) fill_oval(item.rect, item.fill);
+        else fill(item.rect, item.fill);
+    }
+    if (has_area && (item.outline & 0xFF)) outline(item.rect, item.outline);
+    label(item.rect, item.label, item.text_size, item.ink, item.centred, item.face);
 }
 
 void TreePainter::paint(const platform::DisplayObject& root) {
@@ -196,36 +226,7 @@ void TreePainter::paint_object(const platform::DisplayObject& object, float ox, 
         for (const auto& child : object.children()) paint_object(*child, x, y, region);
         return;
     }
-    const bool has_area = b.w > 0 && b.h > 0;
-    const auto& look = object.look();
-    const int size = look.text_size > 0 ? look.text_size : std::clamp(static_cast<int>(b.h * 0.45), 12, course::type::largest);
-    const std::uint32_t ink = (look.ink & 0xFF) ? look.ink : palette::text;
-    const auto fill_shape = [&](std::uint32_t rgba) {
-        if (look.shape == platform::Shape::oval) fill_oval(rect, rgba);
-        else fill(rect, rgba);
-    };
-    switch (object.kind()) {
-        case platform::Kind::button: {
-            const std::uint32_t face = (look.fill & 0xFF) ? look.fill : palette::button;
-            if (has_area) {
-                fill_shape(face);
-                if (look.shape == platform::Shape::box) outline(rect, lighter(face));
-            }
-            label(rect, look.label, size, ink, true, look.typeface);
-            break;
-        }
-        case platform::Kind::text_field:
-            if (has_area && (look.fill & 0xFF)) fill_shape(look.fill);
-            label(rect, look.label, size, ink, false, look.typeface);
-            break;
-        case platform::Kind::picture:
-        case platform::Kind::clip:
-            if (has_area && (look.fill & 0xFF)) fill_shape(look.fill);
-            if (has_area) label(rect, look.label, size, ink, true, look.typeface);
-            break;
-        case platform::Kind::stage:
-            break;
-    }
+    paint_item(drawn_item(object, x, y));
     for (const auto& child : object.children()) paint_object(*child, x, y, region);
 }
 

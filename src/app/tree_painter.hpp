@@ -5,11 +5,14 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <array>
 #include <cstdint>
 #include <list>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
+#include "app/drawn_item.hpp"
 #include "course/palette.hpp"
 #include "platform/display_object.hpp"
 
@@ -46,8 +49,24 @@ public:
     // Draws text centred in (or, with centred = false, left-aligned in) a rectangle,
     // choosing the largest size up to `size` that fits its width; a text that would fit only
     // in small print is broken onto two lines when the rectangle is tall enough.
-    void label(const SDL_FRect& rect, const std::string& text, int size, std::uint32_t rgba, bool centred = true,
+    void label(const SDL_FRect& rect, std::string_view text, int size, std::uint32_t rgba, bool centred = true,
                platform::Typeface face = platform::Typeface::sans);
+    // Paints an item: its fill in its shape, its outline, its label.
+    void paint_item(const DrawnItem& item);
+
+    // Where label() sets a text, and at what size: one line, or two, each with the canvas
+    // rectangle its text covers. No line when nothing of the text would show.
+    struct PlacedLine {
+        std::string_view text;
+        SDL_FRect rect{};
+    };
+    struct LabelPlacement {
+        int size = 0;
+        int lines = 0;
+        std::array<PlacedLine, 2> line{};
+    };
+    LabelPlacement place_label(const SDL_FRect& rect, std::string_view text, int size, bool centred = true,
+                               platform::Typeface face = platform::Typeface::sans);
 
     static std::string default_font_path();
     // The face with the musical symbols (clefs): Debian's FreeSerif.
@@ -61,10 +80,12 @@ private:
     };
 
     void paint_object(const platform::DisplayObject& object, float ox, float oy, const SDL_Rect* region);
-    bool two_lines(const SDL_FRect& rect, const std::string& text, int size, std::uint32_t rgba, bool centred,
-                   platform::Typeface face);
+    bool place_two_lines(const SDL_FRect& rect, std::string_view text, int size, bool centred, platform::Typeface face,
+                         LabelPlacement& placement);
+    // The size of a text set at `size`; false when the face cannot set it.
+    bool measure(std::string_view text, int size, platform::Typeface face, int& w, int& h);
     TTF_Font* font(platform::Typeface face, int size);
-    const CachedText* text_texture(const std::string& text, int size, std::uint32_t rgba, platform::Typeface face);
+    const CachedText* text_texture(std::string_view text, int size, std::uint32_t rgba, platform::Typeface face);
 
     SDL_Renderer* renderer_;
     std::string font_path_;

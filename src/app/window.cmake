@@ -8,6 +8,7 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_
 
 piano_add_library(window
   ${CMAKE_CURRENT_LIST_DIR}/window_icon.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/drawn_item.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tree_painter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/kept_canvas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_front_end.cpp

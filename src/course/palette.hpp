@@ -12,9 +12,10 @@ constexpr std::uint32_t panel = 0x2B3048FF;       // bars, fields, areas
 constexpr std::uint32_t rule = 0x4A5275FF;        // faint lines on a panel (the roll's bar lines)
 constexpr std::uint32_t button = 0x3C6FD8FF;
 constexpr std::uint32_t accent = 0xF2B134FF;      // what is on now: close, pressed, the measure playing
-constexpr std::uint32_t success = 0x4CAF50FF;     // a hit, a right key
-constexpr std::uint32_t error = 0xE5533DFF;       // a miss, a wrong key
-constexpr std::uint32_t text = 0xFFFFFFFF;        // labels, staff lines
+constexpr std::uint32_t success = 0x6CC070FF;     // a hit, a right key
+constexpr std::uint32_t error = 0xC4442FFF;       // a miss, a wrong key: dark enough for white text
+constexpr std::uint32_t text = 0xFFFFFFFF;        // labels, staff lines; on a light fill labels take the
+                                                  // background's colour as their ink (course::ink_on)
 constexpr std::uint32_t white_key = 0xF4F4F4FF;
 constexpr std::uint32_t black_key = 0x202020FF;
 constexpr std::uint32_t right_hand = 0xF2B134FF;  // a right hand's notes: the accent

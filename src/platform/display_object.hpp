@@ -36,7 +36,7 @@ struct Look {
     std::string label;
     Shape shape = Shape::box;
     int text_size = 0;      // the label's size in canvas pixels; 0: fitted to the box
-    std::uint32_t ink = 0;  // the label's colour; 0: the palette's text colour
+    std::uint32_t ink = 0;  // the label's colour; 0: the window's, the one that stands out from the fill
     Typeface typeface = Typeface::sans;
 
     bool operator==(const Look&) const = default;

@@ -5,7 +5,7 @@
 namespace reading {
 
 namespace {
-constexpr std::uint32_t brightest_alpha = 0x78;
+constexpr std::uint32_t brightest_alpha = 0x50;  // light enough that the note names read through it
 constexpr std::uint32_t faintest_alpha = 0x18;
 }  // namespace
 

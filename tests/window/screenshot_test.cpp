@@ -10,11 +10,8 @@
 #include <sstream>
 
 #include "app/window_main.hpp"
+#include "screen_scripts.hpp"
 #include "support/recorded_course.hpp"
-
-#ifndef PIANO_SOURCE_DIR
-#define PIANO_SOURCE_DIR "."
-#endif
 
 namespace {
 
@@ -56,17 +53,17 @@ Difference compare(const std::string& a_file, const std::string& b_file) {
 }
 
 std::string render(const std::string& screen, const std::string& tag) {
-    app::CourseServices services(test_support::recorded_parts(1).parts);
+    app::CourseServices services(test_support::recorded_parts(1, screen_scripts::options_of(screen)).parts);
     EXPECT_TRUE(services.start());
     std::ostringstream out, err;
     app::HeadlessDriver driver(services, out, err);
-    std::ifstream script(source_dir / "tests/window/screens" / (screen + ".script"));
+    std::ifstream script(screen_scripts::script_of(screen));
     const auto file = (std::filesystem::temp_directory_path() / ("screen_" + tag + "_" + screen + ".png")).string();
-    EXPECT_EQ(app::render_screenshot(services, driver, script, file, 2), 0) << err.str();
+    EXPECT_EQ(app::render_screenshot(services, driver, script, file, screen_scripts::frames_after), 0) << err.str();
     return file;
 }
 
-class Screen : public ::testing::TestWithParam<const char*> {};
+class Screen : public ::testing::TestWithParam<std::string> {};
 
 }  // namespace
 
@@ -79,11 +76,8 @@ TEST_P(Screen, MatchesItsReferenceImage) {
     std::filesystem::remove(file);
 }
 
-INSTANTIATE_TEST_SUITE_P(Readme, Screen,
-                         ::testing::Values("picker", "lessons_page", "notes_page", "english_chart", "assignment",
-                                           "assignment_start", "assignment_end", "lesson", "note_drill_start",
-                                           "note_drill_wrong_key", "note_drill_right_key", "chart_keys",
-                                           "reading_treble", "reading_bass", "reading_end"));
+INSTANTIATE_TEST_SUITE_P(Readme, Screen, ::testing::ValuesIn(screen_scripts::names()),
+                         [](const auto& info) { return info.param; });
 
 TEST(ScreenComparison, SeesAScreenThatIsNotTheReference) {
     const auto file = render("picker", "other");
