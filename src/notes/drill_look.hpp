@@ -40,13 +40,14 @@ inline constexpr int error_notice_frames = 30;
 // note is written) and its sharp sign.
 // One staff step (line to space) is staff_step_height; the bottom line is E4.
 inline constexpr double staff_left = 240, staff_width = 800, staff_bottom = 230, staff_step_height = 16;
+inline constexpr double staff_space = 2 * staff_step_height;
 double staff_line_y(int line);  // 0: the bottom line (E4)
 platform::Box note_head_box(int note);
-platform::Box sharp_sign_box(int note);
-// The treble clef in the music face, its baseline on the G line, at the size that makes it
-// as tall against these lines as the reading pieces' clef against theirs.
-inline constexpr const char* treble_clef_symbol = "\U0001D11E";
-inline constexpr int treble_clef_size = 186;
+// The treble clef and the sharp in the music face, where engraving sets them on these lines
+// (course/music_face.hpp): the clef round the G line, the sharp left of its note's head.
+int treble_clef_size();
 platform::Box treble_clef_box();
+int sharp_sign_size();
+platform::Box sharp_sign_box(int note);
 
 }  // namespace notes::look

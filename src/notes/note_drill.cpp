@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "course/music_face.hpp"
 #include "course/palette.hpp"
 #include "course/score_readout.hpp"
 #include "notes/drill_keyboard.hpp"
@@ -28,6 +29,14 @@ platform::PlacedChild picture(std::string name, int first, int last, Box box, st
     return {name, first, last, box, [name, label, fill] {
                 return std::make_shared<platform::Picture>(name, label, fill);
             }};
+}
+
+// A sign of the notation: a label in the music face.
+platform::ObjectPtr music_sign(std::string name, const char* symbol, int size) {
+    auto sign = std::make_shared<platform::Picture>(std::move(name), symbol);
+    sign->set_typeface(platform::Typeface::music);
+    sign->set_text_size(size);
+    return sign;
 }
 
 std::string title_of(const DrillParameters& p) {
@@ -89,12 +98,8 @@ void NoteDrill::lay_out() {
                return field;
            }});
 
-    place({"clave_de_sol", 2, L, look::treble_clef_box(), [] {
-               auto clef = std::make_shared<platform::Picture>("clave_de_sol", look::treble_clef_symbol);
-               clef->set_typeface(platform::Typeface::music);
-               clef->set_text_size(look::treble_clef_size);
-               return clef;
-           }});
+    place({"clave_de_sol", 2, L, look::treble_clef_box(),
+           [] { return music_sign("clave_de_sol", course::music_face::treble_clef, look::treble_clef_size()); }});
     for (int line = 0; line < 5; ++line)
         place(picture("linea_" + std::to_string(line + 1), 2, L,
                       {look::staff_left, look::staff_line_y(line) - 1, look::staff_width, 2}, "", course::palette::text));
@@ -160,8 +165,9 @@ void NoteDrill::lay_out_note_frame(const NoteFrame& nf) {
                head_picture->set_shape(platform::Shape::oval);
                return head_picture;
            }});
-    // The sign as the chart writes it: the font's own sharp sign is too small to read here.
-    if (name.sharp) place(picture("sostenido", f, f, look::sharp_sign_box(nf.note), "#"));
+    if (name.sharp)
+        place({"sostenido", f, f, look::sharp_sign_box(nf.note),
+               [] { return music_sign("sostenido", course::music_face::sharp, look::sharp_sign_size()); }});
     place(picture("nombre_nota", f, f, {look::staff_left, 244, look::staff_width, 48},
                   std::string(name.spanish) + " (" + std::string(name.letters) + ")"));
     place({nf.clip_name, f, f, {head.x, head.y, 0, 0},

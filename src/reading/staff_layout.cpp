@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "course/music_face.hpp"
+
 namespace reading {
 
 namespace {
@@ -21,7 +23,7 @@ struct Glyph {
     double ascent;
     double width;  // a box wide enough for the glyph, so its label is never shrunk
 };
-constexpr Glyph treble_clef{"\U0001D11E", 64, 52, 52};  // baseline on the G line
+constexpr Glyph treble_clef{course::music_face::treble_clef, 64, 52, 52};  // as engraving sets it round the G line
 constexpr Glyph bass_clef{"\U0001D122", 58, 47, 48};    // baseline on the bottom line, dots around the F line
 constexpr Glyph time_digit{"4", 34, 28, 28};            // each digit two spaces tall
 constexpr Glyph quarter_rest{"\U0001D13D", 56, 45, 30};  // three spaces tall
@@ -106,7 +108,8 @@ void lay_out_lines_clefs_and_bars(const ReadingPiece& piece, const std::vector<B
             add(marks, Kind::staff_line, "linea_" + n + "_" + std::to_string(l + 1),
                 {staff::left, step_y(line, 2 * l) - line_thickness / 2, staff::right - staff::left, line_thickness});
         if (piece.clef == Clef::treble)
-            add_glyph(marks, Kind::clef, "clave_" + n, treble_clef, staff::left + 28, step_y(line, 2));
+            add_glyph(marks, Kind::clef, "clave_" + n, treble_clef, staff::left + 28,
+                      course::music_face::treble_clef_baseline(step_y(line, 2), staff::line_spacing));
         else
             add_glyph(marks, Kind::clef, "clave_" + n, bass_clef, staff::left + 26, step_y(line, 0));
 
@@ -123,15 +126,9 @@ void lay_out_lines_clefs_and_bars(const ReadingPiece& piece, const std::vector<B
             add(marks, Kind::bar_line, "barra_final", {staff::right - final_thick_width, y, final_thick_width, staff_h});
         }
     }
-    // The face has no bold digits: each digit is set twice, a pixel apart, to stand as
-    // heavy as the printed time signature.
     const double digit_x = time_signature_x + time_digit.width / 2;
-    for (int pass = 0; pass < 2; ++pass) {
-        const std::string twice = pass ? "_2" : "";
-        add_glyph(marks, Kind::time_signature, "compas_arriba" + twice, time_digit, digit_x + pass,
-                  step_y(0, middle_step));
-        add_glyph(marks, Kind::time_signature, "compas_abajo" + twice, time_digit, digit_x + pass, step_y(0, 0));
-    }
+    add_glyph(marks, Kind::time_signature, "compas_arriba", time_digit, digit_x, step_y(0, middle_step));
+    add_glyph(marks, Kind::time_signature, "compas_abajo", time_digit, digit_x, step_y(0, 0));
 }
 
 // Rests on the beats without notes, bar by bar: a whole rest for an empty bar, a half rest

@@ -248,7 +248,7 @@ TEST(StaffLayout, EveryLineOpensWithItsClefAndTheFirstWithTheTimeSignature) {
             EXPECT_LT(clefs[line]->box.x + clefs[line]->box.w, reading::staff::columns_left);
         }
         const auto digits = marks_of(layout, Kind::time_signature);
-        ASSERT_FALSE(digits.empty());
+        ASSERT_EQ(digits.size(), 2u) << "each digit drawn once";
         std::set<double> baselines;
         for (const StaffMark* d : digits) {
             EXPECT_EQ(d->symbol, "4");

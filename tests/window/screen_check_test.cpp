@@ -3,41 +3,17 @@
 // apart. And the checks themselves, on small trees that break each rule.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
-#include "app/headless_driver.hpp"
-#include "app/service_overlay.hpp"
 #include "course/palette.hpp"
 #include "platform/button.hpp"
 #include "platform/picture.hpp"
 #include "screen_check.hpp"
 #include "screen_scripts.hpp"
-#include "support/recorded_course.hpp"
 
 namespace {
 
 namespace palette = course::palette;
 using screen_check::contrast_faults;
 using screen_check::target_faults;
-
-// The course after a screen's script and the two frames its screenshot waits.
-class ScriptedScreen {
-public:
-    explicit ScriptedScreen(const std::string& name) : course_(1, screen_scripts::options_of(name)) {
-        EXPECT_TRUE(course_.services().start());
-        std::ostringstream out, err;
-        app::HeadlessDriver driver(course_.services(), out, err);
-        std::ifstream script(screen_scripts::script_of(name));
-        EXPECT_EQ(driver.run(script, true, false), 0) << err.str();
-        for (int i = 0; i < screen_scripts::frames_after; ++i) course_.services().frame();
-    }
-    const platform::Stage& stage() { return course_.services().stage(); }
-    app::ServiceOverlay overlay() { return app::ServiceOverlay(course_.services().simulator()); }
-
-private:
-    test_support::RecordedCourse course_;
-};
 
 std::string joined(const std::vector<std::string>& lines) {
     std::string all;
@@ -56,7 +32,7 @@ protected:
 }  // namespace
 
 TEST_P(EveryScreen, ItsTextsStandOutFromWhatLiesUnderThem) {
-    ScriptedScreen screen(GetParam());
+    screen_scripts::Screen screen(GetParam());
     const auto faults = contrast_faults(screen.stage(), screen.overlay().drawing(), setter());
     EXPECT_TRUE(faults.empty()) << GetParam() << ":" << joined(faults);
 }

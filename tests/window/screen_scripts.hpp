@@ -12,6 +12,9 @@
 #include <vector>
 
 #include "app/command_line.hpp"
+#include "app/headless_driver.hpp"
+#include "app/service_overlay.hpp"
+#include "support/recorded_course.hpp"
 
 #ifndef PIANO_SOURCE_DIR
 #error "PIANO_SOURCE_DIR names the source tree"
@@ -50,5 +53,23 @@ inline platform::SimulatorOptions options_of(const std::string& name) {
     if (!parsed) throw std::runtime_error(name + ".script: " + parsed.error());
     return parsed.value().simulator;
 }
+
+// The course after a screen's script and the frames its screenshot waits.
+class Screen {
+public:
+    explicit Screen(const std::string& name) : course_(1, options_of(name)) {
+        if (!course_.services().start()) throw std::runtime_error("the course has no launcher");
+        std::ostringstream out, err;
+        app::HeadlessDriver driver(course_.services(), out, err);
+        std::ifstream script(script_of(name));
+        if (driver.run(script, true, false) != 0) throw std::runtime_error(name + ".script: " + err.str());
+        for (int i = 0; i < frames_after; ++i) course_.services().frame();
+    }
+    platform::Stage& stage() { return course_.services().stage(); }
+    app::ServiceOverlay overlay() { return app::ServiceOverlay(course_.services().simulator()); }
+
+private:
+    test_support::RecordedCourse course_;
+};
 
 }  // namespace screen_scripts
