@@ -168,17 +168,22 @@ void NoteDrill::lay_out_note_frame(const NoteFrame& nf) {
     if (name.sharp)
         place({"sostenido", f, f, look::sharp_sign_box(nf.note),
                [] { return music_sign("sostenido", course::music_face::sharp, look::sharp_sign_size()); }});
-    place(picture("nombre_nota", f, f, {look::staff_left, 244, look::staff_width, 48},
-                  std::string(name.spanish) + " (" + std::string(name.letters) + ")"));
+    // The note's name is the answer: it shows only once the learner has pressed the note's key.
+    const std::string answer = std::string(name.spanish) + " (" + std::string(name.letters) + ")";
+    place({"nombre_nota", f, f, {look::staff_left, 244, look::staff_width, 48}, [answer] {
+               auto line = std::make_shared<platform::Picture>("nombre_nota", answer);
+               line->set_visible(false);
+               return line;
+           }});
     place({nf.clip_name, f, f, {head.x, head.y, 0, 0},
            [clip_class, context, note] { return std::make_shared<NoteClip>(*clip_class, *context, note); }});
     // The note button takes the shape of its key over the keyboard and draws nothing, so the
-    // key and its light show through; a press on it lights the key green.
+    // key and its light show through; a press on it lights the key green and shows the name.
     const KeySurface surface = surface_of(look::keyboard_in_drill(), note_key(note));
     place({nf.button_name, f, f, point_of(surface), [this, surface, note] {
                auto button = std::make_shared<platform::Button>("");
                auto key = std::make_shared<PressableKey>("tecla", foot_from_point(surface), neck_from_foot(surface),
-                                                         [this, note] { light_right_key(note); });
+                                                         [this, note] { show_right_key(note); });
                button->add_child(key);
                key->start();
                return button;
@@ -205,6 +210,8 @@ void NoteDrill::frame_1() {
 // arming changes nothing, a con drill presents the note once more and the trace is
 // written again.
 void NoteDrill::note_frame(const NoteFrame& nf) {
+    // A note drawn again on its own frame is asked afresh: its name hides until its key.
+    if (auto* answer = placed("nombre_nota")) answer->set_visible(false);
     if (parameters_.kind == DrillKind::con)
         if (auto* clip = dynamic_cast<platform::Clip*>(placed(nf.clip_name))) clip->go_to_and_play(11);
     if (auto* key = placed(nf.button_name)) key->arm("note_drill.right_answer", [this, &nf] { right_answer(nf); });
@@ -242,8 +249,9 @@ void NoteDrill::close_clicked() {
     go_to_and_stop(parameters_.removal_frame);
 }
 
-void NoteDrill::light_right_key(int note) {
+void NoteDrill::show_right_key(int note) {
     if (auto* keyboard = DrillKeyboard::in(*this)) keyboard->light(note_key(note), course::palette::success);
+    if (auto* answer = placed("nombre_nota")) answer->set_visible(true);
 }
 
 void NoteDrill::show_score() {

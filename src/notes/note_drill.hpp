@@ -60,7 +60,8 @@ private:
     void error_clicked();
     void close_clicked();
 
-    void light_right_key(int note);
+    // The right key pressed: it lights green and the note's name shows.
+    void show_right_key(int note);
     void show_score();
     void trace_mouse_clicked();
 
