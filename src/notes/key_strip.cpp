@@ -23,6 +23,15 @@ constexpr double black_name_height = 36;
 
 int whites_of(int keys) { return keys == 13 ? 8 : 7; }
 
+// Where a pressed key lights, as the drills light theirs: a white key below the black keys,
+// a black key above its name, so that the name reads on the key's own colour.
+platform::Box light_box(const course::KeyboardLayout& keyboard, int key) {
+    const platform::Box lit = keyboard.light_box(key);
+    if (!course::KeyboardLayout::is_black(key)) return lit;
+    const platform::Box whole = keyboard.key_box(key);
+    return {lit.x, whole.y + 4, lit.w, whole.h - black_name_height - 8};
+}
+
 // A key of the strip: a button in the shape of its key over the drawn keyboard, with no face
 // of its own, and the key's name on its foot (at the foot of a black key, in white).
 platform::ObjectPtr key_button(const KeySurface& surface, bool black, const std::string& name) {
@@ -81,14 +90,17 @@ KeyStrip::KeyStrip(std::string_view strip_class, const NoteNames& names, int oct
     set_box({box().x, box().y, box().w, size.h});
 
     // Placed children: the keyboard drawn as the lessons draw it and every key over it on the
-    // whole timeline; each key block's name under the keyboard on its two frames, and its
-    // tone on its first frame.
+    // whole timeline; each key block's light on its key and its name under the keyboard on
+    // its two frames, and its tone on its first frame.
     const course::KeyboardLayout keyboard = keyboard_of(strip_class, octave);
     place({"piano", 1, total_frames(), {}, [keyboard] {
                auto drawing = std::make_shared<platform::Picture>("piano");
                course::draw_keyboard(*drawing, keyboard);
                return drawing;
            }});
+    for (int k = 0; k < keys_; ++k)
+        place({"luz_tecla", plays_from(k), stops_at(k), light_box(keyboard, keyboard.lowest() + k),
+               [] { return std::make_shared<platform::Picture>("", "", course::palette::accent); }});
     for (int k = 0; k < keys_; ++k) {
         const int key = keyboard.lowest() + k;
         const KeySurface surface = surface_of(keyboard, key);

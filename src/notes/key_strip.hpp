@@ -3,8 +3,9 @@
 // theirs, and each key is a button in the shape of its key over it, with its name on its
 // foot. Each key owns a block of two frames, 4 + 5k and 5 + 5k: a click plays the strip from
 // the first, and the second stops it.
-// The block shows the key's note name under the keyboard, and its first frame sounds
-// the key's pitch (the tone is content of that frame, as a picture is).
+// The block lights the key, as the drills light a pressed key, shows the key's note name
+// under the keyboard, and its first frame sounds the key's pitch (the tone is content of
+// that frame, as a picture is).
 //
 //   CLIPPIANO1_10  12 keys, one octave from C to B
 //   CLIPPIANO2_18  the same 12 keys and a thirteenth, button_17, the C above

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "course/palette.hpp"
 #include "keyboard_points.hpp"
 #include "notes/key_strip.hpp"
 #include "platform/stage.hpp"
@@ -175,5 +176,29 @@ TEST_F(Strip, EachKeyShowsItsNameOnItsOwnKey) {
         const auto centre_key = notes_test::key_drawn_at(keyboard, box.x + box.w / 2, box.y + box.h / 2);
         EXPECT_EQ(centre_key, keyboard.lowest() + k) << "the name of key " << k << " stands on its key";
         EXPECT_LE(box.y + box.h, keyboard.area().y + keyboard.area().h) << k;
+    }
+}
+
+// A pressed key lights on its own key, where its name still reads on the key's colour, for as
+// long as its name shows under the keyboard: until another key is pressed.
+TEST_F(Strip, APressedKeyLightsOnItsKeyUntilTheNextKey) {
+    make(KeyStrip::one_octave, 4);
+    const auto keyboard = KeyStrip::keyboard_of(KeyStrip::one_octave, 4);
+    EXPECT_EQ(strip->child("luz_tecla"), nullptr) << "no light before a press";
+    for (const auto& [key, k] : {std::pair{"button_10", 5}, std::pair{"button_13", 8}}) {
+        press(key);
+        stage.tick();
+        const auto* light = strip->child("luz_tecla");
+        ASSERT_NE(light, nullptr) << key;
+        EXPECT_EQ(light->look().fill, course::palette::accent);
+        const auto box = light->box_on_stage();
+        EXPECT_EQ(notes_test::key_drawn_at(keyboard, box.x + 1, box.y + 1), keyboard.lowest() + k) << key;
+        EXPECT_EQ(notes_test::key_drawn_at(keyboard, box.x + box.w - 1, box.y + box.h - 1), keyboard.lowest() + k)
+            << key;
+        const auto name = labelled_inside(*strip->child(key))->box_on_stage();
+        const bool under_name = box.y + box.h > name.y + name.h / 2 && box.y < name.y + name.h / 2;
+        EXPECT_EQ(under_name, !course::KeyboardLayout::is_black(keyboard.lowest() + k)) << key;
+        stage.tick();
+        EXPECT_NE(strip->child("luz_tecla"), nullptr) << key << " still lit at rest";
     }
 }
