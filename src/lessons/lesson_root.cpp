@@ -1,8 +1,10 @@
 #include "lessons/lesson_root.hpp"
 
+#include <cmath>
+
+#include "course/note_sounds.hpp"
 #include "course/palette.hpp"
 #include "course/style_table.hpp"
-#include <cmath>
 
 #include "lessons/count_in_beat.hpp"
 #include "lessons/lesson_control.hpp"
@@ -53,6 +55,22 @@ platform::PlacedChild status_text(int first, int last, std::string text) {
             }};
 }
 
+// The name of every C of the keyboard (C3, C4, C5) at the foot of its key, over the key's
+// light, so that the learner knows where the hands are.
+void name_c_keys(platform::DisplayObject& into, const course::KeyboardLayout& keyboard) {
+    constexpr double name_height = 22;
+    constexpr int name_size = 15;
+    for (int key = keyboard.lowest(); key <= keyboard.highest(); ++key) {
+        if (key % 12 != 0) continue;
+        const platform::Box k = keyboard.key_box(key);
+        auto name = std::make_shared<platform::Picture>("do_" + course::pitch_name(key), course::pitch_name(key));
+        name->set_box({k.x, k.y + k.h - name_height - 2, k.w, name_height});
+        name->set_text_size(name_size);
+        name->set_ink(background);
+        into.add_child(name);
+    }
+}
+
 // The keyboard, whole octaves from the piece's lowest note to its highest.
 course::KeyboardLayout keyboard_of(const Piece& piece) {
     const auto [low, high] = key_range(piece);
@@ -87,8 +105,8 @@ LessonRoot::LessonRoot(platform::Context& context, std::shared_ptr<const LessonD
 
 // Bottom to top: the title, the line that tells what plays and the three controls; the
 // roll's backdrop and each part's measures playing over it; the keyboard, which the roll's
-// bars pass under; the keys each measure lights; each part's row of measure buttons and its
-// count-in.
+// bars pass under; the keys each measure lights; the names of the keyboard's Cs; each part's
+// row of measure buttons and its count-in.
 void LessonRoot::place_look() {
     const LessonDescription& d = *description_;
     const int last = total_frames();
@@ -117,6 +135,11 @@ void LessonRoot::place_look() {
            }});
     place_keys(d.part_a, measures_a);
     place_keys(d.part_c, measures_c);
+    place({"nombres_do", 1, last, {0, 0, 0, 0}, [keyboard = keyboard_]() -> platform::ObjectPtr {
+               auto holder = std::make_shared<platform::Picture>("");
+               name_c_keys(*holder, keyboard);
+               return holder;
+           }});
 
     place_part(d.part_a, 'a', part_a_row_y);
     place_part(d.part_c, 'c', part_c_row_y);

@@ -314,4 +314,29 @@ TEST(LessonLook, TellsStyleLessonPartAndMeasure) {
     EXPECT_EQ(LessonRun("lecciones/fusion2").root->child("lbl_leccion")->look().label, "Fusión · lección 2");
 }
 
+// Every C of the keyboard carries its name (C3, C4, ...) on the foot of its key, over the
+// light of a key that sounds, so the learner finds the hands' place at a glance.
+TEST(LessonLook, NamesEveryCOnItsKey) {
+    LessonRun run("lecciones/blues1");
+    run.press("button_play_blues_a");
+    run.play_to(100);
+    const auto& keyboard = run.object("teclado_piano");
+    std::vector<std::string> cs, named;
+    for (const auto& key : keyboard.children())
+        if (key->name().rfind("tecla_C", 0) == 0 && key->name().find('s') == std::string::npos) cs.push_back(key->name());
+    ASSERT_GE(cs.size(), 3u);
+    const auto& names = run.object("nombres_do");
+    for (const auto& name : names.children()) {
+        named.push_back("tecla_" + name->look().label);
+        const auto& key = run.object(named.back());
+        const auto b = name->box_on_stage(), k = key.box_on_stage();
+        EXPECT_GE(b.x, k.x);
+        EXPECT_LE(b.x + b.w, k.x + k.w + 1);
+        EXPECT_GT(b.y, k.y + k.h * 0.62) << name->look().label << " below the black keys";
+        EXPECT_LE(b.y + b.h, k.y + k.h);
+    }
+    EXPECT_EQ(named, cs);
+    EXPECT_GT(run.root->index_of(&names), run.root->index_of(&run.object("teclas_compas")));
+}
+
 }  // namespace
