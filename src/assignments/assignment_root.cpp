@@ -209,6 +209,13 @@ void AssignmentRoot::miss_made() {
     show_end_of_run();
 }
 
+// The pads lit and never hit show they were missed; the glow has no pad to point at.
+void AssignmentRoot::run_ended() {
+    for (const ScoredTarget& target : rules().targets)
+        if (auto* pad = dynamic_cast<TargetClip*>(placed(target.name))) pad->end_run();
+    if (auto* shine = glow()) shine->set_visible(false);
+}
+
 void AssignmentRoot::run_cleared() {
     for (const ScoredTarget& target : rules().targets)
         if (auto* pad = dynamic_cast<TargetClip*>(placed(target.name))) pad->clear_mark();

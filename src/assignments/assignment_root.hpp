@@ -40,6 +40,7 @@ protected:
     void target_hit(std::size_t order, platform::DisplayObject& target) override;
     void miss_made() override;
     void run_cleared() override;
+    void run_ended() override;
 
 private:
     AssignmentRoot(platform::Context& context, std::shared_ptr<const AssignmentDescription> description,

@@ -40,6 +40,10 @@ void TargetClip::light() {
     if (mark_ != Mark::hit) show(Mark::live);
 }
 
+void TargetClip::end_run() {
+    if (mark_ == Mark::live) show(Mark::missed);
+}
+
 void TargetClip::clear_mark() { show(Mark::waiting); }
 
 void TargetClip::show(Mark mark) {
@@ -59,6 +63,11 @@ void TargetClip::show(Mark mark) {
             set_fill(hit_fill);
             set_ink(0);
             set_label(label_ + " \u2713");
+            break;
+        case Mark::missed:
+            set_fill(missed_fill);
+            set_ink(0);
+            set_label(label_ + " \u2717");
             break;
     }
 }

@@ -13,21 +13,25 @@ namespace assignments {
 
 // A target, drawn as a round pad: frame 1 shows it waiting, its hit frame (the last frame)
 // shows it hit. Besides its frame it carries a mark for the run on view: waiting, live (lit
-// up: it has been armed in this run and not hit since) or hit. A new run clears the mark
-// whatever frame the target shows; arming it again lights it unless it was hit in this run.
+// up: it has been armed in this run and not hit since), hit, or missed (still live when the
+// run ended). A new run clears the mark whatever frame the target shows; arming it again
+// lights it unless it was hit in this run.
 class TargetClip : public platform::Clip {
 public:
-    enum class Mark { waiting, live, hit };
+    enum class Mark { waiting, live, hit, missed };
 
     static constexpr std::uint32_t waiting_fill = course::palette::rule;
     static constexpr std::uint32_t live_fill = course::palette::accent;
     static constexpr std::uint32_t hit_fill = course::palette::success;
+    static constexpr std::uint32_t missed_fill = course::palette::error;
     static constexpr int label_size = 40;
 
     TargetClip(std::string label, int hit_frame = 2);
 
     Mark mark() const noexcept { return mark_; }
     void light();
+    // At the run's end: a pad lit and never hit shows it was missed.
+    void end_run();
     void clear_mark();
 
 private:

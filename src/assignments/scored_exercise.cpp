@@ -16,12 +16,6 @@ namespace {
 constexpr const char* score_field_name = "score_txt";
 constexpr const char* hit_trace = "Mouse clicked";
 
-std::string target_label(const std::string& name) {
-    constexpr std::string_view prefix = "clip_";
-    if (name.compare(0, prefix.size(), prefix) == 0) return name.substr(prefix.size());
-    return name;
-}
-
 // A cell of an even grid over the miss area, for target number `order` of `count`.
 platform::Box grid_cell(const platform::Box& area, std::size_t order, std::size_t count) {
     const std::size_t columns = count <= 10 ? 5 : 10;
@@ -81,7 +75,7 @@ void ScoredExercise::place_controls() {
         place({target.name, 1, last, cell,
                [order, target, make = look_.make_target, hit_frame = rules_.hit_frame]() -> platform::ObjectPtr {
                    if (make) return make(order, target);
-                   return std::make_shared<TargetClip>(target_label(target.name), hit_frame);
+                   return std::make_shared<TargetClip>(std::to_string(order + 1), hit_frame);
                }});
     }
 
@@ -114,6 +108,7 @@ void ScoredExercise::declare_scripts() {
     steps_of(rules_.miss_area_frame).arm_miss = true;
     for (std::size_t i = 0; i < rules_.targets.size(); ++i) steps_of(rules_.targets[i].arming_frame).arm_targets.push_back(i);
     steps_of(rules_.end_frame).stop_root = true;
+    steps_of(rules_.end_frame).end_run = true;
     for (int frame : rules_.sound_stop_frames) steps_of(frame).stop_sounds = true;
 
     for (std::size_t row = 0; row < frames_.size(); ++row) script(frames_[row].frame, [this, row] { run_frame(row); });
@@ -129,6 +124,7 @@ void ScoredExercise::run_frame(std::size_t row) {
     if (steps.arm_miss) arm_miss_area();
     for (std::size_t index : steps.arm_targets) arm_target(index);
     if (steps.reset_score) run_cleared();
+    if (steps.end_run) run_ended();
 }
 
 void ScoredExercise::arm_start_button() {
@@ -182,6 +178,7 @@ void ScoredExercise::target_armed(std::size_t, platform::DisplayObject&) {}
 void ScoredExercise::target_hit(std::size_t, platform::DisplayObject&) {}
 void ScoredExercise::miss_made() {}
 void ScoredExercise::run_cleared() {}
+void ScoredExercise::run_ended() {}
 
 void ScoredExercise::show_score() {
     if (auto* field = score_field()) field->set_text(course::score_readout(score_));

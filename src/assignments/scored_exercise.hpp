@@ -98,7 +98,8 @@ struct ScoredExerciseLook {
     std::vector<platform::Box> target_boxes;
 
     // Creates target number `order` (0-based, in arming order), not yet started; it must
-    // have the hit frame. Default: a two-frame target clip labelled by its number.
+    // have the hit frame. Default: a two-frame target clip labelled by its place in the
+    // arming order, 1 to N (never by its name: the names need not run 1 to N).
     std::function<std::shared_ptr<platform::Clip>(std::size_t order, const ScoredTarget& target)> make_target;
 
     // Called once for each miss area made, to add drawn content (pictures) inside it;
@@ -141,11 +142,14 @@ protected:
     // A run is shown afresh: the start screen has been entered, or the start button has
     // played the root from the start frame.
     virtual void run_cleared();
+    // The run has reached its end frame.
+    virtual void run_ended();
 
 private:
     struct FrameSteps {
         int frame = 0;
         bool stop_root = false;
+        bool end_run = false;
         bool stop_sounds = false;
         bool reset_score = false;
         bool arm_start = false;

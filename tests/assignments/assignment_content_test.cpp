@@ -64,7 +64,7 @@ TEST(AssignmentTargets, LightUpWhenArmedAndStayLitUntilHit) {
     EXPECT_EQ(pad(run, "clip_2").mark(), Mark::live);
     EXPECT_EQ(pad(run, "clip_2").look().fill, TargetClip::live_fill);
     EXPECT_EQ(played(run, "aviso clip_2"), 1u);
-    EXPECT_EQ(pad(run, "clip_1").mark(), Mark::waiting);  // numbered first, armed third
+    EXPECT_EQ(pad(run, "clip_1").mark(), Mark::waiting);  // named 1, armed third
     EXPECT_EQ(glow_behind(run), "clip_2");
 
     run.play_to(122);
@@ -75,7 +75,7 @@ TEST(AssignmentTargets, LightUpWhenArmedAndStayLitUntilHit) {
     EXPECT_EQ(glow_behind(run), "clip_1");
     EXPECT_EQ(pad(run, "clip_2").mark(), Mark::hit);
     EXPECT_EQ(pad(run, "clip_2").look().fill, TargetClip::hit_fill);
-    EXPECT_NE(pad(run, "clip_2").look().label.find("2"), std::string::npos);
+    EXPECT_EQ(pad(run, "clip_2").look().label, "1 \u2713");  // armed first: pad 1
     EXPECT_NE(pad(run, "clip_2").look().fill, pad(run, "clip_3").look().fill);
     EXPECT_NE(pad(run, "clip_3").look().fill, pad(run, "clip_9").look().fill);  // live and waiting
     run.click("clip_1");
@@ -113,13 +113,18 @@ TEST(AssignmentTargets, ANewRunClearsTheMarks) {
     }
 }
 
+// The pads are numbered 1 to N in the order they light, whatever their targets' names (some
+// packages skip numbers, arm them out of order or name two "7bis" and "9bis"), and stand in
+// that order as the learner reads: left to right, row by row.
 TEST(AssignmentTargets, StandInArmingOrderOnPadsThatDoNotOverlap) {
-    for (const char* path : {"tareas/tarrock1", "tareas/tarlatin5", "tareas/tarrock13"}) {
+    for (const char* path : {"tareas/tarrock1", "tareas/tarlatin5", "tareas/tarrock13", "tareas/tarrock10",
+                             "tareas/tarfunk9"}) {
         SCOPED_TRACE(path);
         AssignmentRun run(path);
         const auto& targets = run.description().targets;
         const platform::Box area = run.control("mc_fallo").box();
         for (std::size_t i = 0; i < targets.size(); ++i) {
+            EXPECT_EQ(pad(run, targets[i].name).look().label, std::to_string(i + 1)) << targets[i].name;
             const platform::Box b = run.control(targets[i].name).box();
             EXPECT_GE(b.w, 100);
             EXPECT_EQ(b.w, b.h);
@@ -283,6 +288,33 @@ TEST(AssignmentEnd, SaysTheRunIsOverWithItsPoints) {
     EXPECT_EQ(run.control("lbl_fin").look().label, "Fin de la tarea: -1 punto");
     run.back_to_start();
     EXPECT_EQ(run.root->child("lbl_fin"), nullptr);
+}
+
+// At the end of a run each pad says how it went: hit, or lit and never hit (missed); both look
+// unlike a pad still to come. A pad hit after the end counts and shows it; a new run clears all.
+TEST(AssignmentEnd, PadsNotHitLookMissed) {
+    AssignmentRun run("tareas/tarblues14");  // clip_1 at 61, clip_3 at 91, ..., clip_10 at 235; ends at 245
+    run.start();
+    run.play_to(100);
+    EXPECT_EQ(pad(run, "clip_2").mark(), Mark::waiting) << "still to come";
+    run.click("clip_1");
+    run.play_out();
+    EXPECT_EQ(pad(run, "clip_1").mark(), Mark::hit);
+    for (const auto& target : run.description().targets) {
+        if (target.name == "clip_1") continue;
+        EXPECT_EQ(pad(run, target.name).mark(), Mark::missed) << target.name;
+        EXPECT_EQ(pad(run, target.name).look().fill, TargetClip::missed_fill);
+    }
+    EXPECT_EQ(pad(run, "clip_3").look().label, "2 \u2717");
+    const std::vector<std::uint32_t> fills{TargetClip::waiting_fill, TargetClip::live_fill, TargetClip::hit_fill,
+                                           TargetClip::missed_fill};
+    for (std::size_t a = 0; a < fills.size(); ++a)
+        for (std::size_t b = a + 1; b < fills.size(); ++b) EXPECT_NE(fills[a], fills[b]);
+    EXPECT_EQ(glow_behind(run), "") << "nothing to hit now";
+    run.click("clip_3");
+    EXPECT_EQ(pad(run, "clip_3").mark(), Mark::hit);
+    run.back_to_start();
+    EXPECT_EQ(pad(run, "clip_4").mark(), Mark::waiting);
 }
 
 // The lines under the buttons help, in the help colour and readable, on every frame; the
