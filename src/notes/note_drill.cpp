@@ -141,7 +141,14 @@ void NoteDrill::lay_out() {
 
     // Win screen.
     place(picture("pantalla_ganaste", W, W, {0, 60, 1280, 600}, "", course::palette::panel));
-    place(picture("ganaste", W, W, {340, 200, 600, 90}, "¡Ganaste!", course::palette::success));
+    // The win said as a message, large and in the colour of a right answer, on no box of its
+    // own: nothing to press.
+    place({"ganaste", W, W, {340, 200, 600, 90}, [] {
+               auto message = std::make_shared<platform::Picture>("ganaste", "¡Ganaste!");
+               message->set_text_size(56);
+               message->set_ink(course::palette::success);
+               return message;
+           }});
     place(picture("ganaste_texto", W, W, {340, 310, 600, 50}, "Has llegado a 100 puntos."));
 
     // Drawn in the accent colour like the close buttons of the content slots.
