@@ -25,14 +25,14 @@ using course::palette::panel;
 // telling what plays with the chord beside it, the piano roll over the keyboard, then a
 // row of measure buttons for each part.
 constexpr platform::Box title_box{40, 8, 520, 44};
-constexpr platform::Box status_box{40, 60, 700, 36};
-constexpr platform::Box chord_box{760, 60, 480, 36};
-constexpr platform::Box roll_box{40, 102, 1200, 236};
+constexpr platform::Box status_box{40, 60, 700, 44};
+constexpr platform::Box chord_box{760, 60, 480, 44};
+constexpr platform::Box roll_box{40, 108, 1200, 230};
 constexpr platform::Box keyboard_box{40, 338, 1200, 130};
 constexpr double part_a_row_y = 478;
 constexpr double part_c_row_y = 540;
 constexpr double measure_buttons_x = 200;
-constexpr double measure_button_step = 86;
+constexpr double measure_button_step = 88;  // 8 px between two buttons
 
 std::string style_title(const std::string& style) {
     return std::string(course::style_of_key(style)->name(course::Language::spanish));
@@ -117,11 +117,11 @@ void LessonRoot::place_look() {
 
     const std::string control_a = part_a_control_class(d.part_a.part_start_frame);
     const std::string control_c = part_c_control_class(d.part_c.part_start_frame);
-    place_clip<PlayControl>(control_a, 1, last, {580, 8, 220, 48}, control_a, std::string("button_play_blues_a"),
-                            std::string("Tocar parte A"), 220.0, 48.0, d.part_a.part_start_frame);
-    place_clip<PlayControl>(control_c, 1, last, {810, 8, 220, 48}, control_c, std::string("button_play_blues_c"),
-                            std::string("Tocar parte C"), 220.0, 48.0, d.part_c.part_start_frame);
-    place_clip<StopControl>(StopControl::class_id, 1, last, {1040, 8, 200, 48}, 200.0, 48.0);
+    place_clip<PlayControl>(control_a, 1, last, {580, 4, 220, 52}, control_a, std::string("button_play_blues_a"),
+                            std::string("Tocar parte A"), 220.0, 52.0, d.part_a.part_start_frame);
+    place_clip<PlayControl>(control_c, 1, last, {810, 4, 220, 52}, control_c, std::string("button_play_blues_c"),
+                            std::string("Tocar parte C"), 220.0, 52.0, d.part_c.part_start_frame);
+    place_clip<StopControl>(StopControl::class_id, 1, last, {1040, 4, 200, 52}, 200.0, 52.0);
 
     place(picture("fondo_rollo", 1, last, roll_box, "", panel));
     const auto measures_a = shared_measures(timed_measures(d, 'a'));
@@ -214,7 +214,7 @@ void LessonRoot::place_part(const PartDescription& part, char letter, double row
     const auto* owner = static_cast<const platform::Clip*>(this);
     for (double at : count_in_beats(*description_, letter)) {
         const int frame = static_cast<int>(std::floor(at));
-        place_clip<CountInBeat>("cuenta", frame, frame, {720, 68, 20, 20}, &context_.mixer,
+        place_clip<CountInBeat>("cuenta", frame, frame, {696, 60, 44, 44}, &context_.mixer,
                                 static_cast<platform::SoundOwner>(owner), platform::seconds_of_frames(at - frame));
     }
 }

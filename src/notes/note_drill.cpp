@@ -92,7 +92,7 @@ void NoteDrill::lay_out() {
     place(picture("titulo", 1, W, {400, 10, 480, 40}, title_of(parameters_)));
     place(picture("puntos_etiqueta", 1, W, {880, 10, 140, 40}, "Puntos"));
     // Until the first scoring click the read-out shows the 0 a new drill starts from.
-    place({"score_txt", 1, W, {1030, 10, 160, 40}, [] {
+    place({"score_txt", 1, W, {1030, 8, 160, 44}, [] {
                auto field = std::make_shared<platform::TextField>("score_txt", "0");
                field->set_fill(course::palette::panel);
                return field;
@@ -133,7 +133,7 @@ void NoteDrill::lay_out() {
         place({"btn_play", 1, 1, {640, 470, 0, 0}, [] {
                    auto badge = std::make_shared<platform::Button>("btn_play");
                    auto label = std::make_shared<platform::Picture>("con_sonido", "♪ con sonido");
-                   label->set_box({-100, -20, 200, 40});
+                   label->set_box({-100, -22, 200, 44});
                    badge->add_child(label);
                    return badge;
                }});

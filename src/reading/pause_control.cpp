@@ -3,8 +3,8 @@
 namespace reading {
 
 namespace {
-constexpr platform::Box pause_box{0, 0, 140, 40};
-constexpr platform::Box resume_box{150, 0, 140, 40};
+constexpr platform::Box pause_box{0, 0, 140, 44};
+constexpr platform::Box resume_box{150, 0, 140, 44};
 }
 
 PauseControl::PauseControl() : Clip(class_id, total) {

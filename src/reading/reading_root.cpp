@@ -61,13 +61,13 @@ assignments::ScoredExerciseRules reading_rules(const ReadingPiece& piece) {
 
 assignments::ScoredExerciseLook ReadingRoot::look_of(const StaffLayout& layout, ReadingRoot* root) {
     assignments::ScoredExerciseLook look;
-    look.start_button_box = {20, 10, 170, 40};
+    look.start_button_box = {20, 8, 170, 44};
     look.start_button_label = "Comenzar";
-    look.back_button_box = {200, 10, 200, 40};
+    look.back_button_box = {200, 8, 200, 44};
     look.back_button_label = "Volver al inicio";
     look.miss_area_box = staff_area;
     look.miss_area_fill = panel;
-    look.score_box = {1060, 10, 200, 40};
+    look.score_box = {1060, 8, 200, 44};
     look.initial_score_text = "0";
 
     look.target_boxes.reserve(layout.notes.size());
@@ -99,13 +99,13 @@ ReadingRoot::ReadingRoot(platform::Context& context, std::shared_ptr<const Readi
                               std::to_string(piece_->number);
     // A button of the piece's content that nothing arms: it carries the piece's title, drawn
     // on the page's own colour so that it reads as a title rather than as a control.
-    place({"boton", 1, last, {710, 10, 240, 40}, [title] {
+    place({"boton", 1, last, {710, 8, 240, 44}, [title] {
                auto button = std::make_shared<platform::Button>("boton", title);
                button->set_fill(background);
                return button;
            }});
-    place_clip<PauseControl>(PauseControl::class_id, 1, last, {410, 10, 290, 40});
-    place({"puntos", 1, last, {960, 10, 100, 40}, [] { return std::make_shared<platform::Picture>("", "Puntos"); }});
+    place_clip<PauseControl>(PauseControl::class_id, 1, last, {410, 8, 290, 44});
+    place({"puntos", 1, last, {960, 8, 100, 44}, [] { return std::make_shared<platform::Picture>("", "Puntos"); }});
     place({"fin", end_frame, last, end_line_box, [this] {
                auto line = std::make_shared<platform::Picture>("", end_text(score()), accent);
                line->set_ink(background);

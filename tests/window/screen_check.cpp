@@ -142,6 +142,117 @@ std::vector<std::string> contrast_faults(const platform::Stage& stage, const std
     return faults;
 }
 
-std::vector<std::string> target_faults(const platform::Stage&, const std::vector<SDL_FRect>&) { return {}; }
+namespace {
+
+// What a learner can click: a visible interactive object, and the pictures inside it that
+// pass their clicks to it, each part's box on the canvas.
+struct Control {
+    const DisplayObject* object = nullptr;
+    std::vector<platform::Box> parts;
+    bool reached = false;  // a click at the middle of one of its parts reaches it
+    // A button, or a clip with a box of its own: what a learner aims at. A clip of no area
+    // is a holder (a page, a slot) that its pictures' clicks reach, and a text field a
+    // read-out: no controls.
+    bool aimed_at() const {
+        return object->kind() == platform::Kind::button ||
+               (object->kind() == platform::Kind::clip && object->box().w > 0 && object->box().h > 0);
+    }
+};
+
+constexpr std::size_t nobody = static_cast<std::size_t>(-1);
+
+// `owner`: the control a picture here passes its clicks to, by its place in `out`.
+void collect_controls(const DisplayObject& object, double ox, double oy, std::size_t owner, std::vector<Control>& out) {
+    if (!object.visible()) return;
+    const platform::Box& b = object.box();
+    const platform::Box on_canvas{ox + b.x, oy + b.y, b.w, b.h};
+    std::size_t mine = nobody;
+    if (object.interactive()) {
+        mine = out.size();
+        out.push_back({&object, {}, false});
+    } else if (object.kind() == platform::Kind::picture) {
+        mine = owner;
+    }
+    if (mine != nobody && b.w > 0 && b.h > 0) out[mine].parts.push_back(on_canvas);
+    for (const auto& child : object.children()) collect_controls(*child, on_canvas.x, on_canvas.y, mine, out);
+}
+
+platform::Box bounds_of(const std::vector<platform::Box>& parts) {
+    platform::Box all = parts.front();
+    for (const auto& p : parts) all = platform::joined(all, p);
+    return all;
+}
+
+bool overlap(const platform::Box& a, const platform::Box& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+double distance(const platform::Box& a, const platform::Box& b) {
+    const double dx = std::max({0.0, b.x - (a.x + a.w), a.x - (b.x + b.w)});
+    const double dy = std::max({0.0, b.y - (a.y + a.h), a.y - (b.y + b.h)});
+    return std::hypot(dx, dy);
+}
+
+bool inside(const DisplayObject* inner, const DisplayObject* outer) {
+    for (const DisplayObject* p = inner; p; p = p->parent())
+        if (p == outer) return true;
+    return false;
+}
+
+std::string box_text(const platform::Box& b) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%g,%g %gx%g", b.x, b.y, b.w, b.h);
+    return text;
+}
+
+// Controls of one surface cut into keys or cells: siblings of one class, edge to edge.
+constexpr double edge_to_edge = 1.0;
+
+}  // namespace
+
+std::vector<std::string> target_faults(const platform::Stage& stage, const std::vector<SDL_FRect>& overlay_controls) {
+    std::vector<std::string> faults;
+    for (const SDL_FRect& r : overlay_controls)
+        if (r.w < least_target || r.h < least_target)
+            faults.push_back("overlay control " + box_text({r.x, r.y, r.w, r.h}) + " is under 44x44");
+
+    std::vector<Control> controls;
+    for (const auto& child : stage.children()) collect_controls(*child, 0, 0, nobody, controls);
+    std::erase_if(controls, [](const Control& c) { return c.parts.empty(); });
+    for (Control& c : controls) {
+        const platform::Box all = bounds_of(c.parts);
+        if (all.w < least_target - 1e-6 || all.h < least_target - 1e-6)
+            faults.push_back(path_of(*c.object) + " " + box_text(all) + " is under 44x44");
+        if (!overlay_controls.empty()) continue;  // a dialog on top takes every click
+        for (const platform::Box& p : c.parts)
+            if (stage.hit_test(p.x + p.w / 2, p.y + p.h / 2) == c.object) c.reached = true;
+    }
+
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            const Control &a = controls[i], &b = controls[j];
+            if (!a.reached || !b.reached || !a.aimed_at() || !b.aimed_at()) continue;
+            if (inside(a.object, b.object) || inside(b.object, a.object)) continue;
+            double gap = 1e9;
+            bool overlapping = false;
+            for (const auto& pa : a.parts)
+                for (const auto& pb : b.parts) {
+                    overlapping = overlapping || overlap(pa, pb);
+                    gap = std::min(gap, distance(pa, pb));
+                }
+            if (overlapping || gap >= least_gap) continue;  // one lies over the other, or apart
+            // Keys of one keyboard, cells of one grid, notes of one line: controls of one class
+            // edge to edge, siblings (a strip's buttons) or clips of the class (the drill's
+            // keys, one of which its note button holds).
+            const bool one_surface = a.object->class_name() == b.object->class_name() && gap <= edge_to_edge &&
+                                     (a.object->parent() == b.object->parent() ||
+                                      a.object->kind() == platform::Kind::clip);
+            if (one_surface) continue;
+            char apart[16];
+            std::snprintf(apart, sizeof apart, "%.1f", gap);
+            faults.push_back(path_of(*a.object) + " and " + path_of(*b.object) + " are " + apart + " px apart");
+        }
+    return faults;
+}
 
 }  // namespace screen_check

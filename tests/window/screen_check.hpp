@@ -6,9 +6,10 @@
 //   its letters that is not covered by something drawn above it;
 // - every control a learner can click is at least 44 by 44 px on the canvas, and at least
 //   8 px from every control beside it. The keys of a keyboard, the cells of a grid and the
-//   notes of a staff line are one surface cut into controls, edge to edge: siblings of one
-//   class that touch (1 px apart at most, the line a keyboard draws between its keys) are
-//   not held apart.
+//   notes of a staff line are one surface cut into controls, edge to edge: controls of one
+//   class that touch (1 px apart at most, the line a keyboard draws between its keys),
+//   siblings or clips, are not held apart. Holders of no area of their own (a page, a slot)
+//   are no controls to aim at, but their pictures must be large enough.
 
 #include <SDL.h>
 

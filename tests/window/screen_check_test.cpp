@@ -3,8 +3,10 @@
 // apart. And the checks themselves, on small trees that break each rule.
 #include <gtest/gtest.h>
 
+#include "app/service_overlay.hpp"
 #include "course/palette.hpp"
 #include "platform/button.hpp"
+#include "platform/clip.hpp"
 #include "platform/picture.hpp"
 #include "screen_check.hpp"
 #include "screen_scripts.hpp"
@@ -34,6 +36,14 @@ protected:
 TEST_P(EveryScreen, ItsTextsStandOutFromWhatLiesUnderThem) {
     screen_scripts::Screen screen(GetParam());
     const auto faults = contrast_faults(screen.stage(), screen.overlay().drawing(), setter());
+    EXPECT_TRUE(faults.empty()) << GetParam() << ":" << joined(faults);
+}
+
+TEST_P(EveryScreen, DISABLED_ItsControlsAreLargeEnoughAndApart) {
+    screen_scripts::Screen screen(GetParam());
+    std::vector<SDL_FRect> overlay_controls;
+    if (screen.overlay().modal()) overlay_controls.push_back(app::ServiceOverlay::close_control());
+    const auto faults = target_faults(screen.stage(), overlay_controls);
     EXPECT_TRUE(faults.empty()) << GetParam() << ":" << joined(faults);
 }
 
@@ -91,4 +101,53 @@ TEST(ContrastCheck, ReadsWhatLiesUnderALabelAndPassesOverWhatCoversIt) {
     banner.text_size = 20;
     banner.ink = palette::text;
     EXPECT_EQ(contrast_faults(stage, {banner}, setter).size(), 1u);
+}
+
+TEST(TargetCheck, FindsAControlTooSmallOrTooCloseToItsNeighbour) {
+    struct Case {
+        const char* what;
+        platform::Box a, b;
+        bool siblings_of_one_class;
+        std::size_t faults;
+    } cases[] = {
+        {"two large buttons apart", {100, 100, 60, 50}, {170, 100, 60, 50}, false, 0},
+        {"a button 36 px wide", {100, 100, 36, 50}, {170, 100, 60, 50}, false, 1},
+        {"a button 40 px tall", {100, 100, 60, 40}, {170, 100, 60, 50}, false, 1},
+        {"a lesson button touching its assignment", {20, 100, 44, 44}, {65, 100, 44, 44}, false, 1},
+        {"7 px apart, as keys of one keyboard are not", {100, 100, 60, 50}, {167, 100, 60, 50}, true, 1},
+        {"keys of one keyboard, edge to edge", {100, 100, 60, 50}, {161, 100, 60, 50}, true, 0},
+        {"one over the other", {100, 100, 200, 200}, {150, 150, 60, 50}, false, 0},
+    };
+    for (const auto& c : cases) {
+        platform::Stage stage;
+        auto left = std::make_shared<platform::Clip>("holder_a", 1), right = std::make_shared<platform::Clip>("holder_b", 1);
+        stage.add_child(left);
+        stage.add_child(right);
+        auto a = std::make_shared<platform::Button>("a", "A"), b = std::make_shared<platform::Button>("b", "B");
+        a->set_box(c.a);
+        b->set_box(c.b);
+        left->add_child(a);
+        (c.siblings_of_one_class ? left : right)->add_child(b);
+        EXPECT_EQ(target_faults(stage, {}).size(), c.faults) << c.what;
+    }
+}
+
+TEST(TargetCheck, CountsThePicturesAControlIsClickedThroughAndPassesOverWhatIsCovered) {
+    platform::Stage stage;
+    auto key = std::make_shared<platform::Button>("tecla");  // no area of its own: its face takes the clicks
+    key->set_box({100, 100, 0, 0});
+    auto face = std::make_shared<platform::Picture>("cara");
+    face->set_box({0, 0, 30, 60});
+    key->add_child(face);
+    stage.add_child(key);
+    EXPECT_EQ(target_faults(stage, {}).size(), 1u) << "a face 30 px wide";
+    face->set_box({0, 0, 50, 60});
+    auto near = std::make_shared<platform::Button>("cerca", "X");
+    near->set_box({154, 100, 50, 50});
+    stage.add_child(near);
+    EXPECT_EQ(target_faults(stage, {}).size(), 1u) << "4 px from the face";
+    auto cover = std::make_shared<platform::Clip>("contenido", 1);
+    cover->set_box({0, 0, 1280, 800});
+    stage.add_child(cover);
+    EXPECT_TRUE(target_faults(stage, {}).empty()) << "both covered: no slip reaches either";
 }
