@@ -112,8 +112,18 @@ void TreePainter::fill_oval(const SDL_FRect& rect, std::uint32_t rgba) {
 }
 
 bool TreePainter::measure(std::string_view text, int size, platform::Typeface face, int& w, int& h) {
+    std::string key = std::to_string(size) + (face == platform::Typeface::music ? 'm' : ':');
+    key += text;
+    if (auto it = sizes_.find(key); it != sizes_.end()) {
+        w = it->second.first;
+        h = it->second.second;
+        return true;
+    }
     TTF_Font* f = font(face, size);
-    return f && TTF_SizeUTF8(f, std::string(text).c_str(), &w, &h) == 0;
+    if (!f || TTF_SizeUTF8(f, key.c_str() + (key.size() - text.size()), &w, &h) != 0) return false;
+    if (sizes_.size() >= max_cached_texts) sizes_.clear();  // a new start: texts that change are measured anew
+    sizes_.emplace(std::move(key), std::pair{w, h});
+    return true;
 }
 
 TreePainter::LabelPlacement TreePainter::place_label(const SDL_FRect& rect, std::string_view text, int size,

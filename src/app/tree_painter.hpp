@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "app/drawn_item.hpp"
 #include "course/palette.hpp"
@@ -91,6 +92,7 @@ private:
     std::string font_path_;
     std::unordered_map<int, TTF_Font*> fonts_;  // by face and size
     std::unordered_map<std::string, CachedText> texts_;
+    std::unordered_map<std::string, std::pair<int, int>> sizes_;  // measured texts, by size, face and text
     std::list<std::string> text_ages_;  // least recently used first
 };
 
