@@ -161,14 +161,14 @@ TEST(CommandLine, ASeedMustBeAWholeNumberThatFits) {
 }
 
 TEST(CommandLine, FramesAfterAScreenshotScriptAreCountedAsTheTickCommandCountsThem) {
-    const char* most[] = {"piano-course", "--frames", "1000000"};
-    auto parsed = app::parse_command_line(3, most);
+    const char* most[] = {"piano-course", "--screenshot", "shot.png", "--frames", "1000000"};
+    auto parsed = app::parse_command_line(5, most);
     ASSERT_TRUE(parsed) << parsed.error();
     EXPECT_EQ(parsed->frames, 1000000);
     for (const char* frames : {"-1", "1000001", "99999999999999999999", "1.5"}) {
         SCOPED_TRACE(frames);
-        const char* bad[] = {"piano-course", "--frames", frames};
-        auto r = app::parse_command_line(3, bad);
+        const char* bad[] = {"piano-course", "--screenshot", "shot.png", "--frames", frames};
+        auto r = app::parse_command_line(5, bad);
         ASSERT_FALSE(r);
         EXPECT_NE(r.error().find("--frames: \"" + std::string(frames) + "\" is not a number of frames from 0 to 1000000"),
                   std::string::npos)
