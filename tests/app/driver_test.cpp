@@ -175,3 +175,21 @@ TEST(CommandLine, FramesAfterAScreenshotScriptAreCountedAsTheTickCommandCountsTh
             << r.error();
     }
 }
+
+// A script keeps its run's record of sounds only when it asks for it: a line whose command
+// is `sounds`, whatever its arguments, and not a comment or another command.
+TEST(Script, UsesACommandOnlyWhereALineRunsIt) {
+    const struct {
+        const char* script;
+        bool uses;
+    } cases[] = {
+        {"sounds\n", true},
+        {"click button_1\n  sounds   # what played\ntick 2", true},
+        {"tick 1\r\nsounds\r\n", true},
+        {"tick 1\nsounds", true},
+        {"# sounds\ntick 1 # then sounds\n", false},
+        {"soundsx\nframe sounds\n", false},
+        {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(app::HeadlessDriver::uses_command(c.script, "sounds"), c.uses) << c.script;
+}
