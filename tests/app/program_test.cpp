@@ -197,3 +197,43 @@ TEST_F(Program, WithoutADisplayThatAnswersItSaysSoFirstAndRunsHeadless) {
         EXPECT_FALSE(fs::exists(audio)) << "an audio device was opened";
     }
 }
+
+// What a long headless run holds does not grow with its length: the sounds are kept for
+// `sounds` only when the script asks for them, and --wav streams its sound to the file as
+// the run goes. Blues lesson 1 plays its part A on a loop, a short run against a long one.
+// (The sanitizer's quarantine of freed memory is turned off in the runs: it would grow with
+// any run's churn and say nothing of what the program holds.)
+TEST_F(Program, ALongRunHoldsNoMoreMemoryThanAShortOne) {
+    const auto lesson_for = [this](long frames) {
+        const fs::path file = dir / ("lesson_" + std::to_string(frames) + ".script");
+        std::ofstream(file) << "click /launcher/button_1\nsettle\nclick btn_esp\nclick CLIPLECC0ESP_21/btn_funk\nsettle\n"
+                               "click CLIPLECC16_37/btn_funk_jalar\nsettle\nclick CLIPLECC16_37/button_play_blues_a\n"
+                               "tick " << frames << "\n";
+        return file.string();
+    };
+    constexpr long minute = 24 * 60;
+    const struct {
+        std::string name;
+        std::vector<std::string> more;
+        long short_run, long_run;
+    } cases[] = {
+        {"a plain headless run", {}, 10 * minute, 120 * minute},
+        {"a run written to a WAV file", {"--wav", (dir / "out/lesson.wav").string()}, 5 * minute, 20 * minute},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        long resident_kib[2] = {0, 0};
+        for (int i = 0; i < 2; ++i) {
+            std::vector<std::string> arguments{"--headless", "--script", lesson_for(i == 0 ? c.short_run : c.long_run)};
+            arguments.insert(arguments.end(), c.more.begin(), c.more.end());
+            ProgramRun quiet;
+            quiet.set["ASAN_OPTIONS"] = "quarantine_size_mb=0";
+            quiet.deadline = std::chrono::seconds(240);
+            const auto outcome = run(arguments, quiet);
+            ASSERT_EQ(outcome.status, 0) << outcome.err;
+            resident_kib[i] = outcome.max_resident_kib;
+        }
+        EXPECT_LT(resident_kib[1] - resident_kib[0], 2048) << "short run " << resident_kib[0] << " KiB, long run "
+                                                           << resident_kib[1] << " KiB";
+    }
+}
