@@ -27,8 +27,9 @@ constexpr int canvas_height = 800;
 
 class TreePainter {
 public:
-    // Throws std::runtime_error when the font cannot be opened.
-    TreePainter(SDL_Renderer* renderer, std::string font_path);
+    // Throws std::runtime_error when the text face cannot be opened, MissingFont when the
+    // music face is nowhere to be found.
+    TreePainter(SDL_Renderer* renderer, std::string font_path, std::string music_face_path = music_font_path());
     ~TreePainter();
     TreePainter(const TreePainter&) = delete;
     TreePainter& operator=(const TreePainter&) = delete;
@@ -69,8 +70,9 @@ public:
     LabelPlacement place_label(const SDL_FRect& rect, std::string_view text, int size, bool centred = true,
                                platform::Typeface face = platform::Typeface::sans);
 
+    // The text face's file and the music face's (FreeSerif, with the clefs), found through
+    // fontconfig (font_faces.hpp); each throws MissingFont when its face is not there.
     static std::string default_font_path();
-    // The face with the musical symbols (clefs): Debian's FreeSerif.
     static std::string music_font_path();
 
 private:
@@ -90,6 +92,7 @@ private:
 
     SDL_Renderer* renderer_;
     std::string font_path_;
+    std::string music_font_path_;
     std::unordered_map<int, TTF_Font*> fonts_;  // by face and size
     std::unordered_map<std::string, CachedText> texts_;
     std::unordered_map<std::string, std::pair<int, int>> sizes_;  // measured texts, by size, face and text
