@@ -15,7 +15,7 @@ namespace app {
 // Synthesizer::release_owned_by does, or, with no owner, every note.
 struct ReleasePoint {
     std::uint64_t sample = 0;
-    std::optional<const void*> owner;
+    std::optional<platform::SoundOwner> owner;
 };
 
 // Waits until the synthesizer is ready, then renders `seconds` from its clock as interleaved

@@ -181,7 +181,7 @@ void AssignmentRoot::target_armed(std::size_t order, platform::DisplayObject& ta
 
 void AssignmentRoot::target_hit(std::size_t order, platform::DisplayObject&) {
     for (const platform::Sound& note : sounds_->hit(order))
-        context().mixer.play(note, static_cast<const platform::Clip*>(this));
+        context().mixer.play(note, serial());
     if (auto* shine = glow(); shine && glowing_ == order) shine->set_visible(false);
     show_end_of_run();
 }
@@ -205,7 +205,7 @@ void AssignmentRoot::miss_made() {
         if (!marked)
             if (auto* clip = dynamic_cast<MissAreaClip*>(area)) clip->flash();
     }
-    context().mixer.play(AssignmentSounds::miss(), static_cast<const platform::Clip*>(this));
+    context().mixer.play(AssignmentSounds::miss(), serial());
     show_end_of_run();
 }
 

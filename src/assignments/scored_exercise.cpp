@@ -152,7 +152,7 @@ void ScoredExercise::arm_target(std::size_t index) {
     if (object) object->arm("scored_exercise.hit", [this, index, object] { hit(index, *object); });
     if (look_.show_armed_target) look_.show_armed_target(index);
     if (look_.cue_of_target)
-        if (auto cue = look_.cue_of_target(index, target)) context_.mixer.play(*cue, static_cast<const platform::Clip*>(this));
+        if (auto cue = look_.cue_of_target(index, target)) context_.mixer.play(*cue, serial());
     if (object) target_armed(index, *object);
 }
 

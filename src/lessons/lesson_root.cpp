@@ -188,11 +188,10 @@ void LessonRoot::place_part(const PartDescription& part, char letter, double row
         mark.h = 5;
         place(picture("marca_compas", first, end - 1, mark, "", accent));
     }
-    const auto* owner = static_cast<const platform::Clip*>(this);
     for (double at : count_in_beats(*description_, letter)) {
         const int frame = static_cast<int>(std::floor(at));
-        place_clip<CountInBeat>("cuenta", frame, frame, {720, 68, 20, 20}, &context_.mixer,
-                                static_cast<platform::SoundOwner>(owner), platform::seconds_of_frames(at - frame));
+        place_clip<CountInBeat>("cuenta", frame, frame, {720, 68, 20, 20}, &context_.mixer, serial(),
+                                platform::seconds_of_frames(at - frame));
     }
 }
 

@@ -83,11 +83,11 @@ void MeasurePlayer::frame(int f) {
     roll_->set_position(roll_->box().x, (f - 1) * place_.roll.h / 2 / usual_frames(*measure_));
     for (const TimedNote& note : measure_->notes)
         if (note.frame() == f)
-            mixer_->play(course::piano_note(note.key, note.seconds(), note.velocity, note.offset_seconds()), this);
+            mixer_->play(course::piano_note(note.key, note.seconds(), note.velocity, note.offset_seconds()), serial());
 }
 
 void MeasurePlayer::taken_off() {
-    if (motion_ == Motion::plays) mixer_->stop_owned_by(this);
+    if (motion_ == Motion::plays) mixer_->stop_owned_by(serial());
 }
 
 MeasureKeys::MeasureKeys(const TimedMeasure& measure, const course::KeyboardLayout& keyboard)

@@ -142,7 +142,7 @@ void ReadingRoot::move_cursor(std::size_t order) {
 void ReadingRoot::mark_miss(platform::DisplayObject& area) {
     if (!area.is_armed(miss_handler)) return;
     if (auto flash = flash_.lock()) flash->flash();
-    context().mixer.play(course::drum_sound("fallo", miss_drum, 100), static_cast<const platform::Clip*>(this));
+    context().mixer.play(course::drum_sound("fallo", miss_drum, 100), serial());
 }
 
 void ReadingRoot::show_end_points() {

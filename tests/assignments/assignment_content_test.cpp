@@ -217,7 +217,7 @@ TEST(AssignmentBacking, PlaysWhileTheRunPlays) {
                                     [](const auto& p) { return p.sound.instrument == platform::Instrument::bass; });
     EXPECT_GT(bass, 0);
     EXPECT_GT(played(run, "charles"), 10u);
-    for (const auto& p : played_sounds) EXPECT_EQ(p.owner, static_cast<platform::SoundOwner>(run.root.get()));
+    for (const auto& p : played_sounds) EXPECT_EQ(p.owner, run.root->serial());
     EXPECT_EQ(count_of(run, "stop owned"), 0u);
 
     // The start button during the run: released at the next frame, and on from the start.
