@@ -32,8 +32,8 @@ constexpr double part_c_row_y = 540;
 constexpr double measure_buttons_x = 200;
 constexpr double measure_button_step = 86;
 
-std::string style_title(const std::string& style) {
-    return std::string(course::style_of_key(style)->name(course::Language::spanish));
+std::string style_title(course::Style style) {
+    return std::string(course::style_row(style).name(course::Language::spanish));
 }
 
 platform::PlacedChild picture(std::string name, int first, int last, platform::Box box, std::string label,
@@ -173,7 +173,7 @@ void LessonRoot::place_part(const PartDescription& part, char letter, double row
         place({measure_button_name(letter, k), 1, last, button_box(k - 1), [k]() -> platform::ObjectPtr {
                    auto b = std::make_shared<platform::Button>("", std::to_string(k));
                    b->set_fill(course::palette::button);
-                   b->set_text_size(22);
+                   b->set_text_size(course::type::label);
                    return b;
                }});
     }

@@ -21,7 +21,7 @@ double usual_frames(const TimedMeasure& m) { return m.frames_per_beat * m.beats;
 platform::PlacedChild chord_row(int first, int last, platform::Box box, const std::string& chord) {
     return {"acorde", first, last, box, [chord]() -> platform::ObjectPtr {
                 auto label = std::make_shared<platform::Picture>("", "Acorde: " + chord);
-                label->set_text_size(26);
+                label->set_text_size(course::type::chord);
                 label->set_ink(course::palette::accent);
                 return label;
             }};

@@ -9,16 +9,16 @@
 #include <gtest/gtest.h>
 
 #include "assignment_run.hpp"
-#include "assignments/exercise_controls.hpp"
+#include "course/exercise_controls.hpp"
 #include "course/palette.hpp"
 #include "platform/picture.hpp"
 
 namespace {
 
-using assignments::MissAreaClip;
-using assignments::MissCell;
-using assignments::MissMark;
-using assignments::TargetClip;
+using course::MissAreaClip;
+using course::MissCell;
+using course::MissMark;
+using course::TargetClip;
 using assignments_test::AssignmentRun;
 using Mark = TargetClip::Mark;
 

@@ -284,7 +284,7 @@ TEST_F(WholeCourse, TheOtherLanguagesScreensSpeakTheirLanguage) {
 // button, in the one table's Spanish name.
 TEST_F(WholeCourse, EachStyleNamesItsRowFromAbove) {
     auto root = open_page("CLIPLECC0ESP_21", "btn_funk");
-    for (const course::Style& style : course::styles) {
+    for (const course::StyleRow& style : course::styles) {
         SCOPED_TRACE(std::string(style.key));
         const platform::DisplayObject* heading = nullptr;
         for (const auto& child : root->children())

@@ -1,15 +1,15 @@
-#include "assignments/scored_exercise.hpp"
+#include "course/scored_exercise.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-#include "assignments/exercise_controls.hpp"
+#include "course/exercise_controls.hpp"
 #include "course/palette.hpp"
 #include "course/score_readout.hpp"
 #include "platform/button.hpp"
 #include "platform/debug_trace.hpp"
 
-namespace assignments {
+namespace course {
 
 namespace {
 
@@ -187,4 +187,4 @@ void ScoredExercise::show_score() {
     if (auto* field = score_field()) field->set_text(course::score_readout(score_));
 }
 
-}  // namespace assignments
+}  // namespace course
