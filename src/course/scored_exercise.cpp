@@ -6,6 +6,7 @@
 #include "course/exercise_controls.hpp"
 #include "course/palette.hpp"
 #include "course/score_readout.hpp"
+#include "platform/assertion.hpp"
 #include "platform/button.hpp"
 #include "platform/debug_trace.hpp"
 
@@ -39,6 +40,20 @@ platform::Box grid_cell(const platform::Box& area, std::size_t order, std::size_
 ScoredExercise::ScoredExercise(platform::Context& context, ScoredExerciseRules rules, ScoredExerciseLook look)
     : Clip(rules.class_name, std::max(rules.total_frames, rules.end_frame)), context_(context),
       rules_(std::move(rules)), look_(std::move(look)) {
+    // What the setting's checked description promises: every scripted frame on the timeline,
+    // the targets in arming order after the miss area, a hit frame besides the waiting one.
+    const int last = total_frames();
+    PIANO_ASSERT(rules_.start_frame > 1 && rules_.start_frame <= last, "the start frame lies inside the timeline");
+    PIANO_ASSERT(rules_.miss_area_frame >= 1 && rules_.miss_area_frame <= last,
+                 "the miss area's frame lies inside the timeline");
+    PIANO_ASSERT(rules_.end_frame > 1 && rules_.end_frame <= last, "the end frame lies inside the timeline");
+    PIANO_ASSERT(rules_.hit_frame >= 2, "a target's hit frame comes after its waiting frame");
+    int previous = rules_.miss_area_frame;
+    for (const ScoredTarget& target : rules_.targets) {
+        PIANO_ASSERT(target.arming_frame >= previous && target.arming_frame < rules_.end_frame,
+                     "a target's frame lies inside the timeline, in arming order before the end frame");
+        previous = target.arming_frame;
+    }
     set_box(look_.root_box);
     this->set_fill(look_.root_fill);
     place_controls();

@@ -34,7 +34,7 @@ struct StyleRow {
     constexpr int last_slot() const noexcept { return first_slot + count - 1; }
     constexpr bool complete() const noexcept {
         if (key.empty() || count < 1) return false;
-        for (std::string_view name : names)
+        for (const std::string_view& name : names)
             if (name.empty()) return false;
         return true;
     }

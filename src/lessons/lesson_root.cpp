@@ -7,6 +7,7 @@
 #include "lessons/count_in_beat.hpp"
 #include "lessons/lesson_control.hpp"
 #include "lessons/measure_player.hpp"
+#include "platform/assertion.hpp"
 #include "platform/button.hpp"
 #include "platform/picture.hpp"
 #include "platform/text_field.hpp"
@@ -136,6 +137,10 @@ void LessonRoot::place_players(const PartDescription& part,
                                const std::vector<std::shared_ptr<const TimedMeasure>>& measures) {
     if (measures.empty()) return;
     const auto& starts = part.measure_starts;
+    PIANO_ASSERT(starts.size() == measures.size(), "a part's piece has a measure for each measure start");
+    for (std::size_t k = 0; k < measures.size(); ++k)
+        PIANO_ASSERT(starts[k] > part.return_frame && starts[k] + measures[k]->frames - 1 <= total_frames(),
+                     "a part's measures lie on the timeline, after its return frame");
     auto& mixer = context_.mixer;
     const RollPlace roll{roll_box, chord_box};
     const auto next_of = [&](std::size_t k) { return k + 1 < measures.size() ? measures[k + 1] : nullptr; };

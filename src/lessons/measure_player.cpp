@@ -6,6 +6,7 @@
 
 #include "course/note_sounds.hpp"
 #include "course/palette.hpp"
+#include "platform/assertion.hpp"
 #include "platform/picture.hpp"
 
 namespace lessons {
@@ -34,6 +35,11 @@ MeasurePlayer::MeasurePlayer(platform::SoundMixer* mixer, std::shared_ptr<const 
                              RollPlace where, Motion motion)
     : Clip("MeasurePlayer", std::max(1, measure->frames)), mixer_(mixer), measure_(std::move(measure)),
       next_(std::move(next)), place_(where), motion_(motion) {
+    // The checked description gives every measure a frame or more, and every note a start
+    // inside its measure: each note sounds from one of this clip's frames.
+    PIANO_ASSERT(measure_->frames >= 1, "a measure lasts a frame or more");
+    for (const TimedNote& note : measure_->notes)
+        PIANO_ASSERT(note.frame() >= 1 && note.frame() <= measure_->frames, "a measure's notes start inside it");
     draw_roll(keyboard);
     const auto& chords = measure_->chords;
     const int last = total_frames();

@@ -13,6 +13,7 @@
 #include "notes/keyboard_clip.hpp"
 #include "notes/note_names.hpp"
 #include "notes/pressable_key.hpp"
+#include "platform/assertion.hpp"
 #include "platform/debug_trace.hpp"
 #include "platform/picture.hpp"
 #include "platform/sound_mixer.hpp"
@@ -47,6 +48,10 @@ const ErrorClipClass& error_clip_class(int last_note_frame) {
 NoteDrill::NoteDrill(platform::Context& context, const DrillParameters& parameters)
     : Clip(std::string(parameters.class_name), parameters.removal_frame), context_(context),
       parameters_(parameters), last_note_frame_(last_note_frame(parameters.layout)) {
+    PIANO_ASSERT(last_note_frame_ < parameters_.win_screen && parameters_.win_screen < parameters_.removal_frame,
+                 "a drill's win screen follows its note frames and comes before its removal frame");
+    for (const NoteFrame& nf : note_frames(parameters_.layout))
+        PIANO_ASSERT(nf.frame >= 2 && nf.frame <= last_note_frame_, "a drill's note frames lie inside its layout");
     set_box(look::drill_box);
     set_fill(course::palette::background);
     lay_out();

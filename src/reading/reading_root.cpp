@@ -4,6 +4,7 @@
 #include "course/note_sounds.hpp"
 #include "course/palette.hpp"
 #include "course/score_readout.hpp"
+#include "platform/assertion.hpp"
 #include "platform/button.hpp"
 #include "platform/context.hpp"
 #include "reading/note_target.hpp"
@@ -95,6 +96,8 @@ ReadingRoot::ReadingRoot(platform::Context& context, std::shared_ptr<const Readi
                          std::shared_ptr<const StaffLayout> layout)
     : course::ScoredExercise(context, reading_rules(*piece), look_of(*layout, this)), piece_(std::move(piece)),
       layout_(std::move(layout)) {
+    PIANO_ASSERT(piece_->notes.size() == piece_->number_of_targets() && layout_->notes.size() == piece_->notes.size(),
+                 "a reading piece writes one note for each of its targets");
     const int last = total_frames();
     const std::string title = std::string(piece_->clef == Clef::treble ? "Lectura en clave de sol " : "Lectura en clave de fa ") +
                               std::to_string(piece_->number);

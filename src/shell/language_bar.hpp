@@ -19,20 +19,29 @@ inline constexpr double left_end = 460;
 inline constexpr double right_start = 810;
 inline constexpr double right_end = 1100;
 inline constexpr double gap = 10;  // between two buttons
+inline constexpr double widest_step = 150;
 inline constexpr double top = 5, height = 40;
 
-inline constexpr std::size_t left_count = (course::language_count + 1) / 2;
-inline constexpr std::size_t right_count = course::language_count - left_count;
-inline constexpr double step =
-    std::min({150.0, (left_end - left_start + gap) / left_count,
-              right_count ? (right_end - right_start + gap) / right_count : 150.0});
-static_assert(step - gap >= 80, "every language's button is wide enough to click and to read its name on");
+inline constexpr std::size_t left_count(std::size_t languages) { return (languages + 1) / 2; }
 
-// The picker button of the language in place i of the table.
-inline constexpr platform::Box button_box(std::size_t i) {
-    const double x = i < left_count ? left_start + step * static_cast<double>(i)
-                                    : right_end + gap - step * static_cast<double>(course::language_count - i);
-    return {x, top, step - gap, height};
+// The distance from one button to the next for a bar of that many languages.
+inline constexpr double step(std::size_t languages) {
+    const std::size_t left = left_count(languages), right = languages - left;
+    double s = widest_step;
+    if (left) s = std::min(s, (left_end - left_start + gap) / static_cast<double>(left));
+    if (right) s = std::min(s, (right_end - right_start + gap) / static_cast<double>(right));
+    return s;
 }
+
+// The picker button of the language in place i of a bar of that many languages.
+inline constexpr platform::Box button_box(std::size_t i, std::size_t languages = course::language_count) {
+    const double s = step(languages);
+    const double x = i < left_count(languages) ? left_start + s * static_cast<double>(i)
+                                               : right_end + gap - s * static_cast<double>(languages - i);
+    return {x, top, s - gap, height};
+}
+
+static_assert(step(course::language_count) - gap >= 80,
+              "every language's button is wide enough to click and to read its name on");
 
 }  // namespace shell::language_bar

@@ -6,6 +6,7 @@
 // of it, every label of the row in one size.
 
 #include <algorithm>
+#include <cstddef>
 
 #include "course/palette.hpp"
 #include "course/style_table.hpp"
@@ -15,14 +16,21 @@ namespace shell::lessons_page {
 
 inline constexpr double first_row_y = 100;  // below the page's top bar
 inline constexpr double rows_end_y = 700;   // the page's foot, in the page's own coordinates
-inline constexpr double row_step = std::min(100.0, (rows_end_y - first_row_y) / course::style_count);
+inline constexpr double widest_row_step = 100;
 inline constexpr double cell_step = 80;
 inline constexpr double page_width = 1280;
 
+// The distance from one row to the next on a page of that many styles.
+inline constexpr double row_step(std::size_t styles) {
+    return styles ? std::min(widest_row_step, (rows_end_y - first_row_y) / static_cast<double>(styles))
+                  : widest_row_step;
+}
 // A row's style heading stands 32 pixels above its buttons, which are 40 high.
-static_assert(row_step >= 32 + 40, "every style's row holds its heading and its buttons");
+static_assert(row_step(course::style_count) >= 32 + 40, "every style's row holds its heading and its buttons");
 
-inline constexpr double row_y(int row) { return first_row_y + row_step * row; }
+inline constexpr double row_y(int row, std::size_t styles = course::style_count) {
+    return first_row_y + row_step(styles) * row;
+}
 inline constexpr double row_y(course::Style style) { return row_y(course::place_of(style)); }
 
 inline constexpr int label_size = course::type::slot_label;
