@@ -51,7 +51,7 @@ SectionRootParameters notes_section_root() {
     root.class_name = "CLIPNOTASESP_4";
     root.section_button = "btn_notas";
     root.section_button_box = notes_button_box;
-    root.section_button_label = "Notas y lectura";
+    root.section_button_label = std::string(course::words_of(course::Language::spanish).notes);
     root.page_captions.push_back({title_box, root.section_button_label});
     // Headings above the page's groups: the drills, then the reading pieces of each clef
     // (the chart's button names itself).
