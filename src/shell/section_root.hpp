@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "course/style_table.hpp"
+#include "course/language_table.hpp"
 #include "platform/clip.hpp"
 #include "shell/section_adverts.hpp"
 
