@@ -23,7 +23,7 @@ DrawnItem drawn_item(const platform::DisplayObject& object, float x, float y) {
     item.rect = {x, y, static_cast<float>(b.w), static_cast<float>(b.h)};
     item.shape = look.shape;
     item.text_size =
-        look.text_size > 0 ? look.text_size : std::clamp(static_cast<int>(b.h * 0.45), 12, course::type::largest);
+        look.text_size > 0 ? look.text_size : std::clamp(static_cast<int>(b.h * 0.45), course::type::fitted_least, course::type::largest);
     item.face = look.typeface;
     const bool has_area = b.w > 0 && b.h > 0;
     const bool has_fill = (look.fill & 0xFF) != 0;

@@ -1,5 +1,9 @@
 #include "app/service_overlay.hpp"
 
+#include <string>
+
+#include "course/language_table.hpp"
+
 namespace app {
 
 namespace {
@@ -28,9 +32,9 @@ DrawnItem text(const SDL_FRect& rect, std::string_view label, int size, std::uin
 void dialog(std::vector<DrawnItem>& items, std::string_view title, std::string_view body, std::string_view button) {
     items.push_back(filled({0, 0, canvas_width, canvas_height}, course::palette::shade));
     items.push_back(filled(dialog_box, palette::panel, palette::accent));
-    items.push_back(text({dialog_box.x, dialog_box.y + 30, dialog_box.w, 40}, title, 24, palette::accent));
-    items.push_back(text({dialog_box.x, dialog_box.y + 100, dialog_box.w, 40}, body, 18, palette::text));
-    items.push_back(text(ServiceOverlay::close_control(), button, 20, palette::text, palette::button));
+    items.push_back(text({dialog_box.x, dialog_box.y + 30, dialog_box.w, 40}, title, course::type::title, palette::accent));
+    items.push_back(text({dialog_box.x, dialog_box.y + 100, dialog_box.w, 40}, body, course::type::help, palette::text));
+    items.push_back(text(ServiceOverlay::close_control(), button, course::type::heading, palette::text, palette::button));
 }
 
 }  // namespace
@@ -63,14 +67,16 @@ std::vector<DrawnItem> ServiceOverlay::drawing() const {
     std::vector<DrawnItem> items;
     for (const auto& b : services_.banners())
         if (b.shown && b.loaded) {
-            items.push_back(text(banner_box, "Anuncio", 20, palette::background, palette::accent));
+            items.push_back(text(banner_box, "Anuncio", course::type::heading, palette::background, palette::accent));
             break;  // every banner lies at the same place
         }
     for (const auto& i : services_.interstitials())
         if (i.shown) {
             items.push_back(filled({0, 0, canvas_width, canvas_height}, palette::panel));
-            items.push_back(text({0, 300, canvas_width, 80}, "Anuncio a pantalla completa", 36, palette::accent));
-            items.push_back(text(close_control(), "Cerrar", 20, palette::text, palette::button));
+            items.push_back(
+                text({0, 300, canvas_width, 80}, "Anuncio a pantalla completa", course::type::headline, palette::accent));
+            items.push_back(text(close_control(), course::words_of(course::Language::spanish).close, course::type::heading,
+                                 palette::text, palette::button));
             break;
         }
     if (services_.consent_form_shown())
