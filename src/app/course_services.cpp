@@ -6,6 +6,7 @@
 
 #include "app/course.hpp"
 #include "app/settings_file.hpp"
+#include "shell/launcher.hpp"
 
 #ifndef PIANO_SOURCE_PACKAGES_DIR
 #define PIANO_SOURCE_PACKAGES_DIR "packages"
@@ -62,6 +63,7 @@ bool CourseServices::start() {
 void CourseServices::between_events() {
     packages_.install_finished();
     stage_.deliver_events();
+    follow_screen_language();
 }
 
 void CourseServices::ticked() { simulator_.tick(); }
@@ -71,6 +73,7 @@ void CourseServices::frame() {
     ticked();
     packages_.settle();
     stage_.deliver_events();
+    follow_screen_language();
 }
 
 void CourseServices::settle() {
@@ -78,6 +81,22 @@ void CourseServices::settle() {
         packages_.settle();
         stage_.deliver_events();
     } while (packages_.pending() > 0 && !packages_.holding());
+    follow_screen_language();
+}
+
+void CourseServices::click(platform::DisplayObject& target) {
+    stage_.click(target);
+    follow_screen_language();
+}
+
+void CourseServices::follow_screen_language() {
+    auto* launcher = dynamic_cast<shell::Launcher*>(launcher_.get());
+    if (!launcher) return;
+    const platform::DisplayObject* loader = launcher->child("loader");
+    if (const auto* main_root = loader ? dynamic_cast<const platform::Clip*>(loader->child("root")) : nullptr)
+        for (const course::LanguageRow& row : course::languages)
+            if (row.screen.frame == main_root->current_frame()) screen_language_ = row.language;
+    launcher->say_in(screen_language_);
 }
 
 std::filesystem::path find_packages_dir(const std::optional<std::filesystem::path>& given) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "course/language_table.hpp"
 #include "platform/browser.hpp"
 #include "platform/class_registry.hpp"
 #include "platform/context.hpp"
@@ -54,6 +55,14 @@ public:
     // Waits for every read in progress, installs it and delivers every pending event,
     // until nothing is left.
     void settle();
+    // A click delivered by a front-end that takes its target by name (the headless driver).
+    void click(platform::DisplayObject& target);
+
+    // The language of the screen on view: that of the language screen the main root shows,
+    // or, on the picker and the launcher's own screen, the one last on view (Spanish at the
+    // start). The launcher's words and the simulated services' follow it; every step above
+    // (and the window's between events) looks at it again.
+    course::Language screen_language() const noexcept { return screen_language_; }
 
     platform::Stage& stage() noexcept { return stage_; }
     platform::Context& context() noexcept { return context_; }
@@ -74,6 +83,9 @@ private:
     platform::PackageLibrary packages_;
     platform::Context context_;
     std::shared_ptr<platform::Clip> launcher_;
+    course::Language screen_language_ = course::Language::spanish;
+
+    void follow_screen_language();
 };
 
 // The packages dir: the one given, else packages/ next to the program, else where an

@@ -175,7 +175,7 @@ bool HeadlessDriver::execute(std::string_view line) {
 bool HeadlessDriver::click(Arguments arguments) {
     auto* target = find(arguments[0]);
     if (!target) return false;
-    services_.stage().click(*target);
+    services_.click(*target);
     out_ << std::flush;
     return true;
 }

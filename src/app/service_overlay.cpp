@@ -1,5 +1,6 @@
 #include "app/service_overlay.hpp"
 
+#include <array>
 #include <string>
 
 #include "course/language_table.hpp"
@@ -10,6 +11,24 @@ namespace {
 
 constexpr SDL_FRect banner_box{480, 0, 320, 50};
 constexpr SDL_FRect dialog_box{340, 250, 600, 300};
+
+constexpr auto words_by_language = std::to_array<PlatformWords>({
+    {course::Language::spanish, "Anuncio", "Anuncio a pantalla completa", "Tu privacidad",
+     "¿Permites que los anuncios usen tus datos?", "Continuar", "Servicios de Google Play",
+     "Hay que actualizar los servicios para ver anuncios.", "Aceptar"},
+    {course::Language::english, "Advert", "Full-screen advert", "Your privacy", "May the adverts use your data?",
+     "Continue", "Google Play services", "The services need an update to show adverts.", "OK"},
+    {course::Language::italian, "Annuncio", "Annuncio a schermo intero", "La tua privacy",
+     "Permetti che gli annunci usino i tuoi dati?", "Continua", "Servizi Google Play",
+     "Bisogna aggiornare i servizi per vedere gli annunci.", "OK"},
+    {course::Language::french, "Publicité", "Publicité en plein écran", "Ta vie privée",
+     "Permets-tu aux publicités d'utiliser tes données ?", "Continuer", "Services Google Play",
+     "Il faut mettre à jour les services pour voir les publicités.", "OK"},
+    {course::Language::portuguese, "Anúncio", "Anúncio em tela cheia", "A sua privacidade",
+     "Permite que os anúncios usem os seus dados?", "Continuar", "Serviços do Google Play",
+     "É preciso atualizar os serviços para ver anúncios.", "OK"},
+});
+static_assert(course::one_row_per_language(words_by_language), "the platform speaks every language of the course");
 
 bool inside(const SDL_FRect& r, float x, float y) { return x >= r.x && y >= r.y && x < r.x + r.w && y < r.y + r.h; }
 
@@ -39,6 +58,10 @@ void dialog(std::vector<DrawnItem>& items, std::string_view title, std::string_v
 
 }  // namespace
 
+const PlatformWords& platform_words(course::Language language) noexcept {
+    return words_by_language[static_cast<std::size_t>(language)];
+}
+
 SDL_FRect ServiceOverlay::close_control() { return {dialog_box.x + 200, dialog_box.y + 220, 200, 50}; }
 
 bool ServiceOverlay::modal() const {
@@ -64,25 +87,27 @@ void ServiceOverlay::paint(TreePainter& p) const {
 }
 
 std::vector<DrawnItem> ServiceOverlay::drawing() const {
+    const course::Language language = language_ ? language_() : course::Language::spanish;
+    const PlatformWords& words = platform_words(language);
     std::vector<DrawnItem> items;
     for (const auto& b : services_.banners())
         if (b.shown && b.loaded) {
-            items.push_back(text(banner_box, "Anuncio", course::type::heading, palette::background, palette::accent));
+            items.push_back(text(banner_box, words.advert, course::type::heading, palette::background, palette::accent));
             break;  // every banner lies at the same place
         }
     for (const auto& i : services_.interstitials())
         if (i.shown) {
             items.push_back(filled({0, 0, canvas_width, canvas_height}, palette::panel));
             items.push_back(
-                text({0, 300, canvas_width, 80}, "Anuncio a pantalla completa", course::type::headline, palette::accent));
-            items.push_back(text(close_control(), course::words_of(course::Language::spanish).close, course::type::heading,
+                text({0, 300, canvas_width, 80}, words.full_screen_advert, course::type::headline, palette::accent));
+            items.push_back(text(close_control(), course::words_of(language).close, course::type::heading,
                                  palette::text, palette::button));
             break;
         }
     if (services_.consent_form_shown())
-        dialog(items, "Tu privacidad", "¿Permites que los anuncios usen tus datos?", "Continuar");
+        dialog(items, words.privacy, words.privacy_question, words.go_on);
     if (services_.services_dialog())
-        dialog(items, "Servicios de Google Play", "Hay que actualizar los servicios para ver anuncios.", "Aceptar");
+        dialog(items, words.services, words.services_update, words.accept);
     return items;
 }
 

@@ -63,7 +63,7 @@ WindowHooks course_window_hooks(CourseServices& services, ServiceOverlay& overla
 }
 
 void run_in_window(CourseServices& services, WindowOptions options) {
-    ServiceOverlay overlay(services.simulator());
+    ServiceOverlay overlay(services.simulator(), [&services] { return services.screen_language(); });
     WindowFrontEnd window(services.stage(), course_window_hooks(services, overlay), std::move(options));
     window.run();
 }
@@ -72,7 +72,7 @@ int render_screenshot(CourseServices& services, HeadlessDriver& driver, std::ist
                       const std::string& file, long frames) {
     if (const int status = driver.run(script, true, false); status != 0) return status;
     driver.play_frames(frames);
-    ServiceOverlay overlay(services.simulator());
+    ServiceOverlay overlay(services.simulator(), [&services] { return services.screen_language(); });
     try {
         save_screenshot(services.stage(), file, [&overlay](TreePainter& painter) { overlay.paint(painter); });
     } catch (const OutputError& e) {

@@ -34,27 +34,80 @@ struct LanguageRow {
     std::string_view chart_label;  // the chart slot's open button: "Nombres de las notas"
     LanguageScreen screen;
 
+    // Every word there; and a screen that holds its chart alone (every one but the Spanish
+    // screen, whose menu holds every section) says what its page holds.
     constexpr bool complete() const noexcept {
         return !code.empty() && !name.empty() && words.complete() && !chart_label.empty() && screen.frame > 0 &&
-               !screen.root_class.empty() && !screen.chart_slot_class.empty();
+               !screen.root_class.empty() && !screen.chart_slot_class.empty() &&
+               (language == Language::spanish || words.tell_what_the_page_holds());
     }
 };
 
 inline constexpr auto languages = std::to_array<LanguageRow>({
     {Language::spanish, "esp", "Español",
-     {"Elige tu idioma en la barra de arriba", "Regresar", "Cerrar", "Notas y lectura", "Puntos"},
+     {.course_title = "Curso de piano",
+      .open_close = "Abrir / Cerrar",
+      .open_hint = "Pulsa «Abrir / Cerrar» para empezar",
+      .closed_hint = "Pulsa «Abrir / Cerrar» para volver al curso",
+      .choose_language = "Elige tu idioma en la barra de arriba",
+      .back = "Regresar",
+      .close = "Cerrar",
+      .notes = "Notas y lectura",
+      .points = "Puntos",
+      .page_holds = {},  // the Spanish screen holds every section
+      .elsewhere = {}},
      "Nombres de las notas", {5, "CLIPMENUESP_3", "CLIPNOTAS1ESP_6"}},
     {Language::english, "ing", "English",
-     {"Choose your language in the bar above", "Back", "Close", "Notes", "Points"},
+     {.course_title = "Piano course",
+      .open_close = "Open / Close",
+      .open_hint = "Press «Open / Close» to begin",
+      .closed_hint = "Press «Open / Close» to come back to the course",
+      .choose_language = "Choose your language in the bar above",
+      .back = "Back",
+      .close = "Close",
+      .notes = "Notes",
+      .points = "Points",
+      .page_holds = "This page holds the chart of the note names.",
+      .elsewhere = "The lessons, assignments, reading and note drills are on the Spanish screens."},
      "Note names", {10, "CLIPNOTASING", "CLIPNOTAS1ING_248"}},
     {Language::italian, "ital", "Italiano",
-     {"Scegli la tua lingua nella barra in alto", "Indietro", "Chiudi", "Note", "Punti"},
+     {.course_title = "Corso di pianoforte",
+      .open_close = "Apri / Chiudi",
+      .open_hint = "Premi «Apri / Chiudi» per iniziare",
+      .closed_hint = "Premi «Apri / Chiudi» per tornare al corso",
+      .choose_language = "Scegli la tua lingua nella barra in alto",
+      .back = "Indietro",
+      .close = "Chiudi",
+      .notes = "Note",
+      .points = "Punti",
+      .page_holds = "Questa pagina contiene la tabella dei nomi delle note.",
+      .elsewhere = "Le lezioni, i compiti, la lettura e gli esercizi sulle note sono nelle schermate in spagnolo."},
      "Nomi delle note", {15, "CLIPNOTASITAL", "CLIPNOTAS1ITAL_272"}},
     {Language::french, "fran", "Français",
-     {"Choisis ta langue dans la barre du haut", "Retour", "Fermer", "Notes", "Points"},
+     {.course_title = "Cours de piano",
+      .open_close = "Ouvrir / Fermer",
+      .open_hint = "Appuie sur «Ouvrir / Fermer» pour commencer",
+      .closed_hint = "Appuie sur «Ouvrir / Fermer» pour revenir au cours",
+      .choose_language = "Choisis ta langue dans la barre du haut",
+      .back = "Retour",
+      .close = "Fermer",
+      .notes = "Notes",
+      .points = "Points",
+      .page_holds = "Cette page contient le tableau des noms des notes.",
+      .elsewhere = "Les leçons, les devoirs, la lecture et les exercices de notes sont sur les écrans en espagnol."},
      "Noms des notes", {20, "CLIPNOTASFRAN", "CLIPNOTAS1FRAN_296"}},
     {Language::portuguese, "port", "Português",
-     {"Escolha o seu idioma na barra acima", "Voltar", "Fechar", "Notas", "Pontos"},
+     {.course_title = "Curso de piano",
+      .open_close = "Abrir / Fechar",
+      .open_hint = "Toque em «Abrir / Fechar» para começar",
+      .closed_hint = "Toque em «Abrir / Fechar» para voltar ao curso",
+      .choose_language = "Escolha o seu idioma na barra acima",
+      .back = "Voltar",
+      .close = "Fechar",
+      .notes = "Notas",
+      .points = "Pontos",
+      .page_holds = "Esta página contém a tabela dos nomes das notas.",
+      .elsewhere = "As lições, as tarefas, a leitura e os exercícios de notas estão nas telas em espanhol."},
      "Nomes das notas", {25, "CLIPNOTASPORT", "CLIPNOTAS1PORT_320"}},
 });
 

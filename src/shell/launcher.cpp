@@ -33,12 +33,26 @@ Launcher::Launcher(platform::Context& context) : Clip(class_id, 5), context_(con
     // The start button sits at the right end of the language bar's row on both frames, as
     // one and the same control, so it stays armed and within reach beside the main root's
     // language bar: it opens the course and, clicked again, closes it.
-    place(placed_picture("titulo_inicio", 1, 1, {240, 300, 800, 80}, "Curso de piano"));
-    place(placed_picture("indicacion_inicio", 1, 1, {240, 400, 800, 50}, "Pulsa «Abrir / Cerrar» para empezar"));
-    place(placed_picture("indicacion_cerrado", 5, 5, {240, 400, 800, 50}, "Pulsa «Abrir / Cerrar» para volver al curso"));
-    place_button("button_1", 1, 5, {1120, 5, 150, 40}, "Abrir / Cerrar");
+    const course::ScreenWords& words = course::words_of(language_);
+    place(placed_picture("titulo_inicio", 1, 1, {240, 300, 800, 80}, std::string(words.course_title)));
+    place(placed_picture("indicacion_inicio", 1, 1, {240, 400, 800, 50}, std::string(words.open_hint)));
+    place(placed_picture("indicacion_cerrado", 5, 5, {240, 400, 800, 50}, std::string(words.closed_hint)));
+    place_button("button_1", 1, 5, {1120, 5, 150, 40}, std::string(words.open_close));
 
     script(1, [this] { frame_1(); });
+}
+
+void Launcher::say_in(course::Language language) {
+    if (language == language_) return;
+    language_ = language;
+    const course::ScreenWords& words = course::words_of(language);
+    const auto relabel = [this](const char* name, std::string_view text) {
+        if (auto* object = placed(name)) object->set_label(std::string(text));
+    };
+    relabel("titulo_inicio", words.course_title);
+    relabel("indicacion_inicio", words.open_hint);
+    relabel("indicacion_cerrado", words.closed_hint);
+    relabel("button_1", words.open_close);
 }
 
 void Launcher::frame_1() {

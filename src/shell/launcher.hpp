@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "course/language_table.hpp"
 #include "platform/clip.hpp"
 #include "platform/consent_service.hpp"
 
@@ -26,6 +27,11 @@ public:
 
     // What the next click of the start button does: true loads, false unloads.
     bool load_toggle() const noexcept { return load_toggle_; }
+
+    // The launcher's own words, its start button's among them, in the language of the screen
+    // on view, which the front-end follows (Spanish until a language screen has been shown).
+    void say_in(course::Language language);
+    course::Language language() const noexcept { return language_; }
 
 private:
     void frame_1();
@@ -48,6 +54,7 @@ private:
     std::shared_ptr<platform::ConsentInformation> consentInformation;
     std::shared_ptr<platform::PackageLoader> loader_;
     bool load_toggle_ = false;
+    course::Language language_ = course::Language::spanish;
 };
 
 }  // namespace shell

@@ -82,6 +82,9 @@ SectionRootParameters language_notes_section_root(course::Language language) {
     root.section_button_label = std::string(words.notes);
     root.back_label = std::string(words.back);
     root.page_captions.push_back({title_box, root.section_button_label});
+    // Under the chart's button, what the page holds and where the rest of the course is.
+    root.page_captions.push_back({{20, 160, 1240, 40}, std::string(words.page_holds)});
+    root.page_captions.push_back({{20, 210, 1240, 40}, std::string(words.elsewhere)});
     root.page_classes.push_back(std::string(row.screen.chart_slot_class));
     return root;
 }

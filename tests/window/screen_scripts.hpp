@@ -66,7 +66,10 @@ public:
         for (int i = 0; i < frames_after; ++i) course_.services().frame();
     }
     platform::Stage& stage() { return course_.services().stage(); }
-    app::ServiceOverlay overlay() { return app::ServiceOverlay(course_.services().simulator()); }
+    app::ServiceOverlay overlay() {
+        return app::ServiceOverlay(course_.services().simulator(),
+                                   [this] { return course_.services().screen_language(); });
+    }
 
 private:
     test_support::RecordedCourse course_;
