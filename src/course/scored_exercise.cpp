@@ -94,8 +94,8 @@ void ScoredExercise::place_controls() {
                }});
     }
 
-    place_button(rules_.start_button, 1, last, look_.start_button_box, look_.start_button_label);
-    place_button(rules_.back_button, 1, last, look_.back_button_box, look_.back_button_label);
+    place_button(rules_.start_button, 1, last, look_.start_button_box, look_.start_button_label, type::label);
+    place_button(rules_.back_button, 1, last, look_.back_button_box, look_.back_button_label, type::label);
     place({score_field_name, 1, last, look_.score_box, [text = look_.initial_score_text]() -> platform::ObjectPtr {
                auto field = std::make_shared<platform::TextField>("", text);
                field->set_fill(course::palette::panel);

@@ -22,6 +22,7 @@ LessonControl::LessonControl(std::string class_name, std::string button, std::st
            [label = std::move(label)]() -> platform::ObjectPtr {
                auto b = std::make_shared<platform::Button>("", label);
                b->set_fill(course::palette::button);
+               b->set_text_size(course::type::label);
                return b;
            }});
     script(rest_frame, [this] { frame_1(); });

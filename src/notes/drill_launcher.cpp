@@ -4,6 +4,7 @@
 
 #include "course/palette.hpp"
 #include "notes/drill_look.hpp"
+#include "platform/button.hpp"
 #include "platform/class_registry.hpp"
 #include "platform/picture.hpp"
 
@@ -17,7 +18,11 @@ DrillLauncher::DrillLauncher(platform::Context& context, const DrillLauncherPara
     // is open a backdrop under it covers the whole page, its top bar and the section root's
     // back button with it: a drill is closed before the page can be left.
     set_box({0, 0, 0, 0});
-    place_button("btn_notas_jalar", ready_frame, ready_frame, parameters_.open_button, std::string(parameters_.label));
+    place({"btn_notas_jalar", ready_frame, ready_frame, parameters_.open_button, [label = parameters_.label] {
+               auto open = std::make_shared<platform::Button>("", std::string(label));
+               open->set_text_size(course::type::item_button);
+               return open;
+           }});
     place({"fondo_contenido", drill_open_frame, drill_open_frame, {0, 0, 1280, 750},
            [] { return std::make_shared<platform::Picture>("", "", course::palette::background); }});
     place({"barra_contenido", drill_open_frame, drill_open_frame, {0, 0, 1280, 60},

@@ -9,6 +9,7 @@
 // (the error control in the drills that count errors).
 
 #include "course/keyboard_drawing.hpp"
+#include "course/palette.hpp"
 #include "platform/display_object.hpp"
 
 namespace notes::look {
@@ -17,7 +18,7 @@ namespace notes::look {
 inline constexpr platform::Box drill_box{0, 60, 1280, 660};
 // The drill's close button lies in the page's top bar, where every close button of the
 // section page sits, so the drill never hides what closes it.
-inline constexpr platform::Box close_box{1060, -50, 200, 40};
+inline constexpr platform::Box close_box{1060, -56, 200, course::reach::button_height};
 
 // The drills' twelve notes, E4 to D#5, and the E above, so that the keyboard ends on a white
 // key as a keyboard does.

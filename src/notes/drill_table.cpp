@@ -1,5 +1,7 @@
 #include "notes/drill_table.hpp"
 
+#include "course/palette.hpp"
+
 namespace notes {
 
 namespace {
@@ -41,26 +43,26 @@ constexpr std::array<DrillParameters, 14> drill_rows{{
 }};
 
 // The con launchers in the first row of the page, the sin launchers in the second, under
-// the page's heading of the drills.
+// the page's heading of the drills and right of each row's caption (con sonido, sin sonido).
 constexpr platform::Box cell(int number, DrillKind kind) {
-    return {20.0 + 175.0 * (number - 1), kind == con ? 100.0 : 145.0, 165, 40};
+    return {180.0 + 150.0 * (number - 1), kind == con ? 100.0 : 156.0, 140, course::reach::button_height};
 }
 
 constexpr std::array<DrillLauncherParameters, 14> launcher_rows{{
-    {"CLIPNOTASEJER1ESP_7", "mc_ej_esp_sin1", page, cell(1, sin), "Ejercicio 1 sin sonido"},
-    {"CLIPNOTASEJER1ESPcopy_14", "mc_ej_esp_con1", page, cell(1, con), "Ejercicio 1 con sonido"},
-    {"CLIPNOTASEJER2ESP_8", "mc_ej_esp_sin2", to_10, cell(2, sin), "Ejercicio 2 sin sonido"},
-    {"CLIPNOTASEJER2ESPcopy_15", "mc_ej_esp_con2", to_10, cell(2, con), "Ejercicio 2 con sonido"},
-    {"CLIPNOTASEJER3ESP_9", "mc_ej_esp_sin3", to_10, cell(3, sin), "Ejercicio 3 sin sonido"},
-    {"CLIPNOTASEJER3ESPcopy_16", "mc_ej_esp_con3", to_10, cell(3, con), "Ejercicio 3 con sonido"},
-    {"CLIPNOTASEJER4ESP_10", "mc_ej_esp_sin4", page, cell(4, sin), "Ejercicio 4 sin sonido"},
-    {"CLIPNOTASEJER4ESPcopy_17", "mc_ej_esp_con4", to_10, cell(4, con), "Ejercicio 4 con sonido"},
-    {"CLIPNOTASEJER5ESP_11", "mc_ej_esp_sin5", page, cell(5, sin), "Ejercicio 5 sin sonido"},
-    {"CLIPNOTASEJER5ESPcopy_18", "mc_ej_esp_con5", to_10, cell(5, con), "Ejercicio 5 con sonido"},
-    {"CLIPNOTASEJER6ESP_12", "mc_ej_esp_sin6", to_10, cell(6, sin), "Ejercicio 6 sin sonido"},
-    {"CLIPNOTASEJER6ESPcopy_19", "mc_ej_esp_con6", to_10, cell(6, con), "Ejercicio 6 con sonido"},
-    {"CLIPNOTASEJER7ESP_13", "mc_ej_esp_sin7", to_10, cell(7, sin), "Ejercicio 7 sin sonido"},
-    {"CLIPNOTASEJER7ESPcopy_20", "mc_ej_esp_con7", to_10, cell(7, con), "Ejercicio 7 con sonido"},
+    {"CLIPNOTASEJER1ESP_7", "mc_ej_esp_sin1", page, cell(1, sin), "Ejercicio 1"},
+    {"CLIPNOTASEJER1ESPcopy_14", "mc_ej_esp_con1", page, cell(1, con), "Ejercicio 1"},
+    {"CLIPNOTASEJER2ESP_8", "mc_ej_esp_sin2", to_10, cell(2, sin), "Ejercicio 2"},
+    {"CLIPNOTASEJER2ESPcopy_15", "mc_ej_esp_con2", to_10, cell(2, con), "Ejercicio 2"},
+    {"CLIPNOTASEJER3ESP_9", "mc_ej_esp_sin3", to_10, cell(3, sin), "Ejercicio 3"},
+    {"CLIPNOTASEJER3ESPcopy_16", "mc_ej_esp_con3", to_10, cell(3, con), "Ejercicio 3"},
+    {"CLIPNOTASEJER4ESP_10", "mc_ej_esp_sin4", page, cell(4, sin), "Ejercicio 4"},
+    {"CLIPNOTASEJER4ESPcopy_17", "mc_ej_esp_con4", to_10, cell(4, con), "Ejercicio 4"},
+    {"CLIPNOTASEJER5ESP_11", "mc_ej_esp_sin5", page, cell(5, sin), "Ejercicio 5"},
+    {"CLIPNOTASEJER5ESPcopy_18", "mc_ej_esp_con5", to_10, cell(5, con), "Ejercicio 5"},
+    {"CLIPNOTASEJER6ESP_12", "mc_ej_esp_sin6", to_10, cell(6, sin), "Ejercicio 6"},
+    {"CLIPNOTASEJER6ESPcopy_19", "mc_ej_esp_con6", to_10, cell(6, con), "Ejercicio 6"},
+    {"CLIPNOTASEJER7ESP_13", "mc_ej_esp_sin7", to_10, cell(7, sin), "Ejercicio 7"},
+    {"CLIPNOTASEJER7ESPcopy_20", "mc_ej_esp_con7", to_10, cell(7, con), "Ejercicio 7"},
 }};
 
 }  // namespace

@@ -17,6 +17,7 @@ constexpr platform::Box next_box{1060, 604, 200, 44};
 platform::ObjectPtr page_button(std::string label) {
     auto button = std::make_shared<platform::Button>("", std::move(label));
     button->set_fill(course::palette::button);
+    button->set_text_size(course::type::label);
     return button;
 }
 

@@ -133,7 +133,7 @@ void NoteDrill::lay_out() {
                   con ? "Cada nota suena al aparecer. Cada acierto suma un punto."
                       : "Cada acierto suma un punto; cada tecla equivocada resta uno."));
     place(picture("instrucciones_3", 1, 1, {140, 260, 1000, 50}, "Con 100 puntos ganas."));
-    place_button("btn_play_ej_esp_1", 1, 1, {540, 370, 200, 60}, "Empezar");
+    place_button("btn_play_ej_esp_1", 1, 1, {540, 370, 200, 60}, "Empezar", course::type::label);
     if (con) {
         // No script arms it: it shows the drill's kind as a line of the start screen, a
         // button with no area of its own (so no face) around a label.
@@ -163,6 +163,7 @@ void NoteDrill::lay_out() {
                auto close = std::make_shared<platform::Button>(
                    "btn_cerrar_ej", std::string(course::words_of(course::Language::spanish).close));
                close->set_fill(course::palette::accent);
+               close->set_text_size(course::type::bar_button);
                return close;
            }});
 }

@@ -17,9 +17,12 @@ void Clip::place(PlacedChild row) {
     placed_present_.push_back(nullptr);
 }
 
-void Clip::place_button(std::string name, int first, int last, Box box, std::string label) {
-    place({std::move(name), first, last, box,
-           [label = std::move(label)]() -> ObjectPtr { return std::make_shared<Button>("", label); }});
+void Clip::place_button(std::string name, int first, int last, Box box, std::string label, int text_size) {
+    place({std::move(name), first, last, box, [label = std::move(label), text_size]() -> ObjectPtr {
+               auto button = std::make_shared<Button>("", label);
+               button->set_text_size(text_size);
+               return button;
+           }});
 }
 
 void Clip::script(int frame, std::function<void()> run) {

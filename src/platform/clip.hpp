@@ -73,7 +73,8 @@ public:
 
 protected:
     void place(PlacedChild row);
-    void place_button(std::string name, int first, int last, Box box, std::string label = {});
+    // A placement row for a plain button with a label (of `text_size` pixels; 0: fitted).
+    void place_button(std::string name, int first, int last, Box box, std::string label = {}, int text_size = 0);
     template <class T, class... Args>
     void place_clip(std::string name, int first, int last, Box box, Args... args) {
         place({std::move(name), first, last, box,

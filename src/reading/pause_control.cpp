@@ -1,5 +1,7 @@
 #include "reading/pause_control.hpp"
 
+#include "course/palette.hpp"
+
 namespace reading {
 
 namespace {
@@ -10,8 +12,8 @@ constexpr platform::Box resume_box{150, 0, 140, 44};
 PauseControl::PauseControl() : Clip(class_id, total) {
     // The pause button stays on every frame (a second pause while paused is harmless);
     // the resume button appears beside it while the piece is paused.
-    place_button("button_pausa", 1, total, pause_box, "Pausa");
-    place_button("button_play_bis_2", 5, total, resume_box, "Seguir");
+    place_button("button_pausa", 1, total, pause_box, "Pausa", course::type::label);
+    place_button("button_play_bis_2", 5, total, resume_box, "Seguir", course::type::label);
 
     script(1, [this] { frame_1(); });
     script(5, [this] { frame_5(); });

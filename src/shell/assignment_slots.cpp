@@ -25,8 +25,9 @@ std::optional<SlotParameters> assignment_slot(int n) {
     slot.second_close_frame =
         n == slot_closing_quietly_when_shown_again ? section_frame::quiet_return : close_frame_of_slot(n);
     slot.open_box = lessons_page::assignment_cell(style->style->style, style->index);
-    slot.open_label = "T" + index;
+    slot.open_label = lessons_page::assignment_label(style->index);
     slot.open_text_size = lessons_page::label_size;
+    slot.open_fill = course::palette::task;
     return slot;
 }
 

@@ -2,14 +2,15 @@
 
 #include <string>
 
+#include "course/palette.hpp"
 #include "platform/class_registry.hpp"
 
 namespace shell {
 
 namespace {
 
-constexpr platform::Box on_notes_page{20, 200, 300, 40};
-constexpr platform::Box alone_on_its_page{20, 80, 250, 40};
+constexpr platform::Box on_notes_page{20, 216, 300, course::reach::button_height};
+constexpr platform::Box alone_on_its_page{20, 80, 250, course::reach::button_height};
 
 }  // namespace
 

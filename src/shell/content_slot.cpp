@@ -17,7 +17,7 @@ namespace {
 // slot, so a package on view never hides what closes it. While the package is on view (and
 // while it is still loading) a backdrop covers the whole page, its top bar and the section
 // root's back button with it.
-constexpr platform::Box close_box{1060, 10, 200, 40};
+constexpr platform::Box close_box{1060, 4, 200, course::reach::button_height};
 constexpr platform::Box backdrop_box{0, 0, 1280, 750};
 constexpr platform::Box bar_box{0, 0, 1280, 60};
 // The package shows below the top bar.
@@ -34,16 +34,18 @@ ContentSlot::ContentSlot(platform::Context& context, SlotParameters parameters)
     : Clip(parameters.class_name, shown_again_frame), context_(context), parameters_(std::move(parameters)) {
     using section_look::button_row;
     const SlotParameters& p = parameters_;
-    place(button_row(p.open_button, empty_frame, empty_frame, p.open_box, p.open_label, section_look::button,
+    place(button_row(p.open_button, empty_frame, empty_frame, p.open_box, p.open_label, p.open_fill,
                      p.open_text_size));
     for (int on_view : {shown_frame, shown_again_frame}) {
         place(section_look::picture_row(backdrop, on_view, on_view, backdrop_box, "", section_look::background));
         place(section_look::picture_row(backdrop_bar, on_view, on_view, bar_box, "", section_look::panel));
     }
-    place(button_row(close_button, shown_frame, shown_frame, close_box, p.close_label, section_look::accent));
+    place(button_row(close_button, shown_frame, shown_frame, close_box, p.close_label, section_look::accent,
+                     course::type::bar_button));
     place(button_row(reopen_button, hidden_frame, hidden_frame, p.open_box, p.open_label, section_look::accent,
                      p.open_text_size));
-    place(button_row(close_button, shown_again_frame, shown_again_frame, close_box, p.close_label, section_look::accent));
+    place(button_row(close_button, shown_again_frame, shown_again_frame, close_box, p.close_label, section_look::accent,
+                     course::type::bar_button));
 
     script(empty_frame, [this] { frame_1(); });
     script(shown_frame, [this] { frame_5(); });

@@ -15,10 +15,12 @@
 // slot's cell. The slot itself sits at the page's origin and its package loader at (0, 60),
 // so a package on view covers the page below the bar.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "course/language_table.hpp"
+#include "course/palette.hpp"
 #include "platform/clip.hpp"
 #include "platform/display_object.hpp"
 
@@ -39,7 +41,8 @@ struct SlotParameters {
     std::string open_button = "btn_funk_jalar"; // btn_notas_jalar on the chart slots
     platform::Box open_box;                     // the slot's cell on the page (page coordinates)
     std::string open_label;                     // what the open and re-open buttons read
-    int open_text_size = 0;                     // their labels' size, alike in a row; 0: fitted
+    int open_text_size = course::type::item_button;  // their labels' size, one for every page item
+    std::uint32_t open_fill = course::palette::button;  // the open button's face
     std::string close_label{course::words_of(course::Language::spanish).close};  // in the slot screen's language
 };
 

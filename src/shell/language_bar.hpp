@@ -8,6 +8,7 @@
 #include <cstddef>
 
 #include "course/language_table.hpp"
+#include "course/palette.hpp"
 #include "platform/display_object.hpp"
 
 namespace shell::language_bar {
@@ -20,7 +21,7 @@ inline constexpr double right_start = 810;
 inline constexpr double right_end = 1100;
 inline constexpr double gap = 10;  // between two buttons
 inline constexpr double widest_step = 150;
-inline constexpr double top = 5, height = 40;
+inline constexpr double top = 1, height = course::reach::least_target;
 
 inline constexpr std::size_t left_count(std::size_t languages) { return (languages + 1) / 2; }
 

@@ -37,7 +37,7 @@ Launcher::Launcher(platform::Context& context) : Clip(class_id, 5), context_(con
     place(placed_picture("titulo_inicio", 1, 1, {240, 300, 800, 80}, std::string(words.course_title)));
     place(placed_picture("indicacion_inicio", 1, 1, {240, 400, 800, 50}, std::string(words.open_hint)));
     place(placed_picture("indicacion_cerrado", 5, 5, {240, 400, 800, 50}, std::string(words.closed_hint)));
-    place_button("button_1", 1, 5, {1120, 5, 150, 40}, std::string(words.open_close));
+    place(placed_bar_button("button_1", 1, 5, {1120, 1, 150, course::reach::least_target}, std::string(words.open_close)));
 
     script(1, [this] { frame_1(); });
 }

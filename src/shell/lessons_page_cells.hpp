@@ -1,12 +1,14 @@
 #pragma once
-// Where the lesson and assignment slots draw their buttons on the lessons page: one row
-// per style of the style table, in its order, under the style's name; the rows share the
-// page's height below its top bar, 100 pixels apart while they fit. In each row, index k's
-// lesson button "L<k>" at x = 20 + 80 * (k - 1) and its assignment button "T<k>" just right
-// of it, every label of the row in one size.
+// The lessons page laid out by style, as a learner scans it: the styles of the style table
+// in its order, two side by side (rock beside blues, funk beside latin, jazz beside fusion),
+// each a heading with its items under it, five to a row, in reading order. An item is its
+// lesson's button "♪ k" and, a gap to its right, its assignment's button "◎ k" in another
+// colour; items stand twice that gap apart. Every button is 50 by 48 pixels, at least the
+// course's least gap from its neighbours.
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 
 #include "course/palette.hpp"
 #include "course/style_table.hpp"
@@ -14,41 +16,73 @@
 
 namespace shell::lessons_page {
 
-inline constexpr double first_row_y = 100;  // below the page's top bar
-inline constexpr double rows_end_y = 700;   // the page's foot, in the page's own coordinates
-inline constexpr double widest_row_step = 100;
-inline constexpr double cell_step = 80;
-inline constexpr double page_width = 1280;
+inline constexpr double top = 66;         // below the page's top bar, in the page's coordinates
+inline constexpr double foot = 742;       // the page's foot
+inline constexpr double left = 20;
+inline constexpr double column_width = 610;
+inline constexpr double column_gap = 20;
+inline constexpr int styles_side_by_side = 2;
+inline constexpr int items_per_row = 5;
 
-// The distance from one row to the next on a page of that many styles.
-inline constexpr double row_step(std::size_t styles) {
-    return styles ? std::min(widest_row_step, (rows_end_y - first_row_y) / static_cast<double>(styles))
-                  : widest_row_step;
+inline constexpr double button_width = 50;
+inline constexpr double button_height = course::reach::button_height;
+inline constexpr double pair_gap = course::reach::least_gap;        // lesson to assignment
+inline constexpr double item_gap = 2 * course::reach::least_gap;    // one item to the next
+inline constexpr double row_gap = course::reach::least_gap;         // one row of items to the next
+inline constexpr double heading_height = 28;
+inline constexpr double heading_gap = 4;   // heading to its first row
+inline constexpr double band_gap = 16;     // one pair of styles to the next
+
+inline constexpr double item_width = 2 * button_width + pair_gap;
+inline constexpr double item_step = item_width + item_gap;
+
+inline constexpr int label_size = course::type::item_button;
+inline constexpr std::string_view lesson_sign = "♪";
+inline constexpr std::string_view assignment_sign = "◎";
+inline std::string lesson_label(int index) { return std::string(lesson_sign) + " " + std::to_string(index); }
+inline std::string assignment_label(int index) { return std::string(assignment_sign) + " " + std::to_string(index); }
+
+// The rows of items of a style, and of the band of styles it stands in.
+inline constexpr int rows_of(int count) { return (count + items_per_row - 1) / items_per_row; }
+inline constexpr int band_of(int place) { return place / styles_side_by_side; }
+inline constexpr int band_rows(int band) {
+    int rows = 0;
+    for (const course::StyleRow& style : course::styles)
+        if (band_of(course::place_of(style.style)) == band) rows = std::max(rows, rows_of(style.count));
+    return rows;
 }
-// A row's style heading stands 32 pixels above its buttons, which are 40 high.
-static_assert(row_step(course::style_count) >= 32 + 40, "every style's row holds its heading and its buttons");
-
-inline constexpr double row_y(int row, std::size_t styles = course::style_count) {
-    return first_row_y + row_step(styles) * row;
+inline constexpr double band_height(int band) {
+    return heading_height + heading_gap + band_rows(band) * (button_height + row_gap) - row_gap;
 }
-inline constexpr double row_y(course::Style style) { return row_y(course::place_of(style)); }
+inline constexpr double band_top(int band) {
+    double y = top;
+    for (int b = 0; b < band; ++b) y += band_height(b) + band_gap;
+    return y;
+}
 
-inline constexpr int label_size = course::type::slot_label;
+// A style's heading, over its column of the page.
+inline constexpr platform::Box heading_box(course::Style style) {
+    const int place = course::place_of(style);
+    return {left + (column_width + column_gap) * (place % styles_side_by_side), band_top(band_of(place)),
+            column_width, heading_height};
+}
 
 inline constexpr platform::Box lesson_cell(course::Style style, int index) {
-    return {20.0 + cell_step * (index - 1), row_y(style), 36, 40};
+    const platform::Box heading = heading_box(style);
+    const int row = (index - 1) / items_per_row, column = (index - 1) % items_per_row;
+    return {heading.x + item_step * column, heading.y + heading_height + heading_gap + (button_height + row_gap) * row,
+            button_width, button_height};
 }
 inline constexpr platform::Box assignment_cell(course::Style style, int index) {
-    return {57.0 + cell_step * (index - 1), row_y(style), 36, 40};
+    const platform::Box lesson = lesson_cell(style, index);
+    return {lesson.x + button_width + pair_gap, lesson.y, button_width, button_height};
 }
-// The width of a row of `count` indices, its heading's width.
-inline constexpr double row_width(int count) { return cell_step * count - 7; }
 
-// The longest style's row fits the page, with the margin of its first cell at its end.
-static_assert([] {
-    for (const course::StyleRow& style : course::styles)
-        if (20 + row_width(style.count) > page_width - 20) return false;
-    return true;
-}(), "every style's row of buttons fits across the page");
+static_assert(items_per_row * item_step - item_gap <= column_width, "a row of items fits its column");
+static_assert(left + styles_side_by_side * column_width + (styles_side_by_side - 1) * column_gap <= 1280 - left,
+              "the columns fit across the page");
+static_assert(band_top(band_of(static_cast<int>(course::style_count) - 1)) +
+                      band_height(band_of(static_cast<int>(course::style_count) - 1)) <= foot,
+              "every style's items fit on the page");
 
 }  // namespace shell::lessons_page

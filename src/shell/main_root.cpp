@@ -52,9 +52,9 @@ MainRoot::MainRoot(platform::Context& context) : Clip(class_id, last_frame) {
     for (std::size_t i = 0; i < course::language_count; ++i) {
         const course::LanguageRow& row = course::languages[i];
         const platform::Box button = language_bar::button_box(i);
-        place_button(picker_button(row), 1, last_frame, button, std::string(row.name));
+        place(placed_bar_button(picker_button(row), 1, last_frame, button, std::string(row.name)));
         place(placed_picture("marca_idioma", row.screen.frame, row.screen.frame,
-                             {button.x, button.y + button.h + 1, button.w, 4}, "", course::palette::accent));
+                             {button.x, button.y + button.h + 1, button.w, 3}, "", course::palette::accent));
     }
 
     script(1, [this] { frame_1(); });

@@ -26,14 +26,14 @@ std::string store_link_button(int k) { return "btn_tienda_" + std::to_string(k);
 MoreAppsPanel::MoreAppsPanel(platform::Context& context) : Clip(class_id, 2), context_(context) {
     // The panel has no area of its own; its faces draw inside the Spanish menu.
     // Cover: the open button along the bottom of the screen, right.
-    place_button("btn_abrir_mas", 1, 1, {960, 745, 300, 45}, "Más aplicaciones");
+    place_button("btn_abrir_mas", 1, 1, {960, 745, 300, 45}, "Más aplicaciones", course::type::label);
     // Page: a sheet over the middle of the screen, the five links, the back button below.
     place(placed_picture("hoja_mas", 2, 2, {140, 110, 1000, 580}, "", course::palette::panel));
     place(placed_picture("titulo_mas", 2, 2, {160, 125, 960, 50}, "Más aplicaciones", course::palette::accent));
     for (int k = 1; k <= store_link_count; ++k)
         place_button(store_link_button(k), 2, 2, {290, 195 + 80.0 * (k - 1), 700, 55},
-                     store_link_labels[static_cast<std::size_t>(k - 1)]);
-    place_button("btn_cerrar_mas", 2, 2, {540, 625, 200, 45}, "Volver");
+                     store_link_labels[static_cast<std::size_t>(k - 1)], course::type::label);
+    place_button("btn_cerrar_mas", 2, 2, {540, 625, 200, 45}, "Volver", course::type::label);
 
     script(1, [this] { frame_1(); });
     script(2, [this] { frame_2(); });

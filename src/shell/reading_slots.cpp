@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "course/palette.hpp"
 #include "platform/class_registry.hpp"
 
 namespace shell {
@@ -9,12 +10,13 @@ namespace shell {
 namespace {
 
 // Cells on the notes page, under the heading of their clef: treble slots in three rows of
-// ten from y 288, bass slots in two rows of ten from y 465.
+// ten from y 306, bass slots in two rows of ten from y 506.
 platform::Box cell(ReadingFamily family, int n) {
     const double column = (n - 1) % 10;
     const double row = (n - 1) / 10;
-    const double top = family == ReadingFamily::treble ? 288 : 465;
-    return {20 + 124 * column, top + 45 * row, 114, 40};
+    const double top = family == ReadingFamily::treble ? 306 : 506;
+    return {20 + 124 * column, top + (course::reach::button_height + course::reach::least_gap) * row, 114,
+            course::reach::button_height};
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ using namespace section_frame;
 
 constexpr platform::Box page_box{0, 0, 1280, 750};
 constexpr platform::Box top_bar_box{0, 0, 1280, 60};
-constexpr platform::Box back_box{20, 10, 200, 40};
+constexpr platform::Box back_box{20, 4, 200, course::reach::button_height};
 constexpr platform::Box no_area{0, 0, 0, 0};
 
 // A page child lives as long as the root shows any of its frames, so it keeps its state,
@@ -51,7 +51,8 @@ SectionRoot::SectionRoot(platform::Context& context, SectionRootParameters param
     }
     place(button_row(p.section_button, cover, cover, p.section_button_box, p.section_button_label));
     place(button_row(p.section_button, cover_again, cover_again, p.section_button_box, p.section_button_label));
-    place(button_row(back_button, page, interstitial_show_point, back_box, p.back_label));
+    place(button_row(back_button, page, interstitial_show_point, back_box, p.back_label, section_look::button,
+                     course::type::bar_button));
     for (const auto& class_name : p.page_classes) place(page_child(context, class_name));
 
     script(cover, [this] { frame_1(); });

@@ -33,12 +33,12 @@ SectionRootParameters lessons_section_root() {
     root.section_button_box = lessons_button_box;
     root.section_button_label = "Lecciones y tareas";
     root.page_captions.push_back({title_box, root.section_button_label});
-    root.page_captions.push_back({legend_box, "L: lección · T: tarea"});
-    // Each style's row of buttons under its name: L<k> opens lesson k, T<k> assignment k.
+    root.page_captions.push_back({legend_box, std::string(lessons_page::lesson_sign) + " lección · " +
+                                                  std::string(lessons_page::assignment_sign) + " tarea"});
+    // Each style's items under its name: ♪ k opens lesson k, ◎ k assignment k.
     for (const course::StyleRow& style : course::styles)
-        root.page_captions.push_back({{20, lessons_page::row_y(style.style) - 32, lessons_page::row_width(style.count), 28},
-                                      std::string(style.name(course::Language::spanish)),
-                                      true});
+        root.page_captions.push_back(
+            {lessons_page::heading_box(style.style), std::string(style.name(course::Language::spanish)), true});
     for (int n = course::first_style_slot; n <= course::last_style_slot; ++n)
         root.page_classes.push_back(lesson_slot(n)->class_name);
     for (int n = course::first_style_slot; n <= course::last_style_slot; ++n)
@@ -55,9 +55,11 @@ SectionRootParameters notes_section_root() {
     root.page_captions.push_back({title_box, root.section_button_label});
     // Headings above the page's groups: the drills, then the reading pieces of each clef
     // (the chart's button names itself).
-    root.page_captions.push_back({{20, 68, 1240, 28}, "Ejercicios de notas", true});
-    root.page_captions.push_back({{20, 255, 1240, 28}, "Lectura en clave de sol", true});
-    root.page_captions.push_back({{20, 432, 1240, 28}, "Lectura en clave de fa", true});
+    root.page_captions.push_back({{20, 66, 1240, 28}, "Ejercicios de notas", true});
+    root.page_captions.push_back({{20, 100, 150, 48}, "Con sonido"});
+    root.page_captions.push_back({{20, 156, 150, 48}, "Sin sonido"});
+    root.page_captions.push_back({{20, 274, 1240, 28}, "Lectura en clave de sol", true});
+    root.page_captions.push_back({{20, 474, 1240, 28}, "Lectura en clave de fa", true});
     // The fourteen drill launchers: those of the sin drills 1..7, then of the con drills 1..7.
     for (int drill = 1; drill <= 7; ++drill)
         root.page_classes.push_back("CLIPNOTASEJER" + std::to_string(drill) + "ESP_" + std::to_string(drill + 6));

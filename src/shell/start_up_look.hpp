@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "course/palette.hpp"
+#include "platform/button.hpp"
 #include "platform/clip.hpp"
 #include "platform/picture.hpp"
 
@@ -16,6 +17,16 @@ inline platform::PlacedChild placed_picture(std::string name, int first, int las
                                             std::string label, std::uint32_t fill = 0) {
     return {std::move(name), first, last, box, [label = std::move(label), fill]() -> platform::ObjectPtr {
                 return std::make_shared<platform::Picture>("", label, fill);
+            }};
+}
+
+// A placement row for a button of the top bar: its label in the bar's one size.
+inline platform::PlacedChild placed_bar_button(std::string name, int first, int last, platform::Box box,
+                                               std::string label) {
+    return {std::move(name), first, last, box, [label = std::move(label)]() -> platform::ObjectPtr {
+                auto button = std::make_shared<platform::Button>("", label);
+                button->set_text_size(course::type::bar_button);
+                return button;
             }};
 }
 

@@ -50,12 +50,13 @@ TEST(ReadingSlotTable, NamesPathsAndCloseFrames) {
 
 TEST(ReadingSlotTable, OpenButtonsLieInTheirCellsOfTheNotesPage) {
     EXPECT_EQ(reading_slot(Clef::treble, 1)->open_box.x, 20);
-    EXPECT_EQ(reading_slot(Clef::treble, 1)->open_box.y, 288);
+    EXPECT_EQ(reading_slot(Clef::treble, 1)->open_box.y, 306);
     EXPECT_EQ(reading_slot(Clef::treble, 30)->open_box.x, 20 + 124 * 9);
-    EXPECT_EQ(reading_slot(Clef::treble, 30)->open_box.y, 378);
+    EXPECT_EQ(reading_slot(Clef::treble, 30)->open_box.y, 306 + 2 * 56);
     EXPECT_EQ(reading_slot(Clef::bass, 11)->open_box.x, 20);
-    EXPECT_EQ(reading_slot(Clef::bass, 11)->open_box.y, 510);
+    EXPECT_EQ(reading_slot(Clef::bass, 11)->open_box.y, 506 + 56);
     EXPECT_EQ(reading_slot(Clef::bass, 20)->open_box.w, 114);
+    EXPECT_EQ(reading_slot(Clef::bass, 20)->open_box.h, 48);
 }
 
 // A reading slot on a stand-in for the notes page's section root, which only records the

@@ -8,6 +8,7 @@
 #include "shell/assignment_slots.hpp"
 #include "shell/content_slot.hpp"
 #include "shell/lesson_slots.hpp"
+#include "course/palette.hpp"
 #include "shell/lessons_page_cells.hpp"
 #include "shell/shell_classes.hpp"
 #include "course/style_table.hpp"
@@ -98,31 +99,58 @@ TEST(SlotTables, CloseFrameCountsOverAllSeventy) {
     EXPECT_EQ(differing, 1);
 }
 
-TEST(SlotTables, CellsLieInTheirStyleRowWithoutOverlap) {
+// A row's item: the lesson's button and, 8 pixels or more to its right, the assignment's, of
+// another colour and sign, both large enough to hit.
+TEST(SlotTables, AnItemIsALessonAndAnAssignmentThatLookApartAndStandApart) {
     for (int n = 1; n <= 70; ++n) {
         const auto lesson = *shell::lesson_slot(n);
         const auto assignment = *shell::assignment_slot(n);
         const auto style = *course::style_of_slot(n);
-        EXPECT_EQ(lesson.open_label, "L" + std::to_string(style.index));
-        EXPECT_EQ(assignment.open_label, "T" + std::to_string(style.index));
+        EXPECT_EQ(lesson.open_label, "♪ " + std::to_string(style.index));
+        EXPECT_EQ(assignment.open_label, "◎ " + std::to_string(style.index));
+        EXPECT_NE(lesson.open_fill, assignment.open_fill);
+        EXPECT_EQ(lesson.open_text_size, assignment.open_text_size);
         EXPECT_EQ(lesson.open_box.y, assignment.open_box.y);
-        EXPECT_LE(lesson.open_box.x + lesson.open_box.w, assignment.open_box.x) << n;
-        EXPECT_GE(lesson.open_box.y, 60) << "below the top bar";
-        EXPECT_LE(assignment.open_box.x + assignment.open_box.w, 1280) << n;
+        EXPECT_GE(assignment.open_box.x - (lesson.open_box.x + lesson.open_box.w), course::reach::least_gap) << n;
+        for (const auto& box : {lesson.open_box, assignment.open_box}) {
+            EXPECT_GE(box.w, course::reach::least_target);
+            EXPECT_GE(box.h, course::reach::least_target);
+        }
     }
 }
 
-// The page's rows follow from the number of styles: 100 pixels apart while they fit above
-// the page's foot, closer when more styles need it, each with room for its heading.
-TEST(SlotTables, StyleRowsShareThePageWhateverTheNumberOfStyles) {
+// The page by style: each style's heading, its items under it in reading order (five to a
+// row, left to right, then the next row), inside the heading's column and the page, apart
+// from every other style's.
+TEST(SlotTables, EachStyleHoldsItsItemsUnderItsHeadingInReadingOrder) {
     namespace page = shell::lessons_page;
-    for (int row = 0; row < 6; ++row) EXPECT_EQ(page::row_y(row), 100 + 100 * row) << row;
-    for (std::size_t styles = 1; styles <= 8; ++styles) {
-        SCOPED_TRACE(styles);
-        const double step = page::row_y(1, styles) - page::row_y(0, styles);
-        EXPECT_LE(step, 100);
-        EXPECT_GE(step, 32 + 40) << "a heading above 40-pixel buttons";
-        EXPECT_LE(page::row_y(static_cast<int>(styles) - 1, styles) + 40, page::rows_end_y) << "the last row fits";
+    std::vector<platform::Box> taken;
+    for (const course::StyleRow& style : course::styles) {
+        SCOPED_TRACE(std::string(style.key));
+        const platform::Box heading = page::heading_box(style.style);
+        EXPECT_GE(heading.y, 60) << "below the top bar";
+        platform::Box before{};
+        for (int k = 1; k <= style.count; ++k) {
+            const platform::Box lesson = page::lesson_cell(style.style, k), task = page::assignment_cell(style.style, k);
+            EXPECT_GE(lesson.y, heading.y + heading.h) << k;
+            EXPECT_GE(lesson.x, heading.x) << k;
+            EXPECT_LE(task.x + task.w, heading.x + heading.w) << k;
+            EXPECT_LE(task.y + task.h, page::foot) << k;
+            if (k > 1) {
+                const bool same_row = lesson.y == before.y;
+                EXPECT_TRUE(same_row ? lesson.x >= before.x + 2 * page::button_width + 2 * course::reach::least_gap
+                                     : lesson.y >= before.y + before.h + course::reach::least_gap && lesson.x == heading.x)
+                    << k;
+            }
+            before = lesson;
+            for (const auto& other : taken) {
+                EXPECT_FALSE(lesson.x < other.x + other.w && other.x < lesson.x + lesson.w && lesson.y < other.y + other.h &&
+                             other.y < lesson.y + lesson.h)
+                    << k;
+            }
+        }
+        taken.push_back({heading.x, heading.y, heading.w,
+                         page::lesson_cell(style.style, style.count).y + page::button_height - heading.y});
     }
 }
 

@@ -13,7 +13,7 @@ namespace bar = shell::language_bar;
 TEST(LanguageBar, TheTablesFiveLanguagesStandWhereTheyAlwaysHave) {
     ASSERT_EQ(course::language_count, 5u);
     const double xs[] = {20, 170, 320, 810, 960};
-    for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(bar::button_box(i), (platform::Box{xs[i], 5, 140, 40})) << i;
+    for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(bar::button_box(i), (platform::Box{xs[i], 1, 140, 44})) << i;
 }
 
 TEST(LanguageBar, AnyNumberOfLanguagesKeepsClearOfTheBannerAndTheStartButton) {
@@ -23,7 +23,9 @@ TEST(LanguageBar, AnyNumberOfLanguagesKeepsClearOfTheBannerAndTheStartButton) {
         double previous_end = 0;
         for (std::size_t i = 0; i < count; ++i) {
             const platform::Box box = bar::button_box(i, count);
-            EXPECT_GE(box.x, previous_end) << i << ": after the button before it";
+            if (i > 0) {
+                EXPECT_GE(box.x, previous_end + 8) << i << ": 8 pixels or more after the button before it";
+            }
             EXPECT_TRUE(box.x + box.w <= banner_left || box.x >= banner_right) << i << ": clear of the banner";
             EXPECT_LE(box.x + box.w, start_button) << i;
             EXPECT_EQ(box.x < banner_left, i < (count + 1) / 2) << i << ": the first half left of the banner";

@@ -18,6 +18,7 @@
 
 #include "app/drawn_item.hpp"
 #include "app/tree_painter.hpp"
+#include "course/palette.hpp"
 #include "platform/stage.hpp"
 
 namespace screen_check {
@@ -25,8 +26,8 @@ namespace screen_check {
 inline constexpr double least_contrast = 4.5;
 inline constexpr double least_contrast_of_large_text = 3.0;
 inline constexpr int large_text = 24;
-inline constexpr double least_target = 44;
-inline constexpr double least_gap = 8;
+inline constexpr double least_target = course::reach::least_target;
+inline constexpr double least_gap = course::reach::least_gap;
 
 // Sets labels as the window does, on a software renderer of its own (no display needed).
 class LabelSetter {

@@ -3,7 +3,12 @@
 // apart. And the checks themselves, on small trees that break each rule.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <set>
+
+#include "app/drawn_item.hpp"
 #include "app/service_overlay.hpp"
+#include "course/language_table.hpp"
 #include "course/palette.hpp"
 #include "platform/button.hpp"
 #include "platform/clip.hpp"
@@ -39,12 +44,58 @@ TEST_P(EveryScreen, ItsTextsStandOutFromWhatLiesUnderThem) {
     EXPECT_TRUE(faults.empty()) << GetParam() << ":" << joined(faults);
 }
 
-TEST_P(EveryScreen, DISABLED_ItsControlsAreLargeEnoughAndApart) {
+TEST_P(EveryScreen, ItsControlsAreLargeEnoughAndApart) {
     screen_scripts::Screen screen(GetParam());
     std::vector<SDL_FRect> overlay_controls;
     if (screen.overlay().modal()) overlay_controls.push_back(app::ServiceOverlay::close_control());
     const auto faults = target_faults(screen.stage(), overlay_controls);
     EXPECT_TRUE(faults.empty()) << GetParam() << ":" << joined(faults);
+}
+
+// One label size for each kind of control, across every screen: the top bars' buttons, a
+// page's items, and the controls of what opens from them. Sizes as drawn, after fitting.
+TEST(EveryScreenTogether, SetsEachKindOfControlInOneSize) {
+    struct Kind {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> controls;  // name, and the class it lies in ("" any)
+        std::set<int> sizes;
+    };
+    std::vector<Kind> kinds{
+        {"the top bars' buttons",
+         {{"button_1", "Launcher"}, {"btn_regresar", ""}, {"btn_remove_child", ""}, {"btn_cerrar_ej", ""}},
+         {}},
+        {"a page's items", {{"btn_funk_jalar", ""}, {"btn_notas_jalar", ""}, {"btn_readd_child", ""}}, {}},
+        {"the controls of what opens",
+         {{"button_30", ""}, {"button_98", ""}, {"button_132", ""}, {"button_pausa", ""}, {"button_play_bis_2", ""},
+          {"button_play_blues_a", ""}, {"button_play_blues_c", ""}, {"button_stop_blues", ""},
+          {"btn_play_ej_esp_1", ""}, {"btn_siguiente", "NoteChartRoot"}, {"button_1", "NoteChartRoot"},
+          {"button_2", "NoteChartRoot"}, {"button_3", "NoteChartRoot"}, {"button_15", ""}, {"button_14", ""},
+          {"btn_abrir_mas", ""}, {"btn_cerrar_mas", ""}, {"btn_tienda_1", ""}},
+         {}},
+    };
+    for (const course::LanguageRow& row : course::languages)
+        kinds[0].controls.push_back({"btn_" + std::string(row.code), "MainRoot"});
+    screen_check::LabelSetter setter;
+    const std::function<void(const platform::DisplayObject&, float, float)> visit =
+        [&](const platform::DisplayObject& object, float ox, float oy) {
+            if (!object.visible()) return;
+            const float x = ox + static_cast<float>(object.box().x), y = oy + static_cast<float>(object.box().y);
+            const app::DrawnItem item = app::drawn_item(object, x, y);
+            for (Kind& kind : kinds)
+                for (const auto& [name, owner] : kind.controls)
+                    if (object.name() == name && !item.label.empty() &&
+                        (owner.empty() || (object.parent() && object.parent()->class_name() == owner)))
+                        kind.sizes.insert(
+                            setter.painter().place_label(item.rect, item.label, item.text_size, item.centred, item.face).size);
+            for (const auto& child : object.children()) visit(*child, x, y);
+        };
+    for (const std::string& name : screen_scripts::names()) {
+        screen_scripts::Screen screen(name);
+        visit(screen.stage(), 0, 0);
+    }
+    for (const Kind& kind : kinds) {
+        EXPECT_EQ(kind.sizes.size(), 1u) << kind.what << ": " << ::testing::PrintToString(kind.sizes);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, EveryScreen, ::testing::ValuesIn(screen_scripts::names()),
