@@ -105,15 +105,12 @@ ScoredExerciseRules assignment_rules(const AssignmentDescription& d) {
 // The top bar holds the two buttons, the title and the read-out; below it two lines of
 // help, then the miss area with the pads laid out in their arming order, left to right and
 // top to bottom, so the learner reads them in the order they come.
-ScoredExerciseLook assignment_look(const AssignmentDescription& d, std::shared_ptr<const AssignmentSounds> sounds) {
+ScoredExerciseLook assignment_look(const AssignmentDescription& d) {
     ScoredExerciseLook look;
     look.miss_area_box = miss_area_box;
     look.initial_score_text = "0";
     look.target_boxes = pad_boxes(d.targets.size());
     look.dress_miss_area = add_miss_spots;
-    look.cue_of_target = [sounds](std::size_t, const ScoredTarget& target) -> std::optional<platform::Sound> {
-        return sounds->cue(target);
-    };
     return look;
 }
 
@@ -122,7 +119,7 @@ AssignmentRoot::AssignmentRoot(platform::Context& context, std::shared_ptr<const
 
 AssignmentRoot::AssignmentRoot(platform::Context& context, std::shared_ptr<const AssignmentDescription> description,
                                std::shared_ptr<const AssignmentSounds> sounds)
-    : ScoredExercise(context, assignment_rules(*description), assignment_look(*description, sounds)),
+    : ScoredExercise(context, assignment_rules(*description), assignment_look(*description)),
       description_(std::move(description)), sounds_(std::move(sounds)) {
     const std::string title = std::string(course::style_of_key(description_->style)->name(course::Language::spanish)) +
                               " · tarea " + std::to_string(description_->index);

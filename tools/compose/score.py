@@ -129,6 +129,41 @@ class Bar:
                 bar.add(hand, n.start, [k + semitones for k in n.keys], n.length, n.velocity)
         return bar
 
+    REACH = 16  # a tenth: the widest a hand holds at once
+
+    def thin(self):
+        """Keys a hand strikes together that span more than a tenth are thinned to what it
+        reaches: the right hand keeps its top (the tune) and the comp under it within reach,
+        the left hand its bottom (the bass) and what lies within reach above it."""
+        for hand, notes in (("r", self.right), ("l", self.left)):
+            for strike in sorted({n.start for n in notes}):
+                together = [n for n in notes if n.start == strike]
+                keys = [k for n in together for k in n.keys]
+                anchor = max(keys) if hand == "r" else min(keys)
+                if max(keys) - min(keys) <= Bar.REACH:
+                    continue
+                for n in together:
+                    n.keys = tuple(k for k in n.keys if abs(k - anchor) <= Bar.REACH)
+                    if not n.keys:
+                        notes.remove(n)
+
+    def let_go(self):
+        """A key held while the same hand strikes further away than it can reach is let go at
+        that strike: a hand holds at most a tenth at once. The keys farthest from the new
+        strike go first."""
+        for notes in (self.right, self.left):
+            for strike in sorted({n.start for n in notes}):
+                struck = [k for n in notes if n.start == strike for k in n.keys]
+                held = [n for n in notes if n.start < strike < n.start + n.length]
+                while held:
+                    keys = struck + [k for n in held for k in n.keys]
+                    if max(keys) - min(keys) <= Bar.REACH:
+                        break
+                    middle = (min(struck) + max(struck)) / 2
+                    far = max(held, key=lambda n: max(abs(k - middle) for k in n.keys))
+                    far.length = strike - far.start
+                    held.remove(far)
+
     def without(self, hand):
         bar = Bar(self.chords, self.beats)
         for h, notes in (("r", self.right), ("l", self.left)):
@@ -175,6 +210,29 @@ class Bar:
                 token += f":{v}"
             tokens.append(token)
         return " ".join(tokens)
+
+
+def played_start(start, swing, onsets=()):
+    """Where a written time sounds. With swing, an eighth on the off-beat half of a beat (b + 1/2)
+    is played late, at b + 2/3; a beat in which either hand strikes on a sixteenth (b + 1/4 or
+    b + 3/4, `onsets` being every start of the measure) stays straight, so that its sixteenths
+    keep their even spacing."""
+    start = beats(start)
+    whole = Fraction(start.numerator // start.denominator)
+    if not swing or start - whole != Fraction(1, 2):
+        return start
+    if any(Fraction(t) - whole in (Fraction(1, 4), Fraction(3, 4)) for t in onsets):
+        return start
+    return whole + Fraction(2, 3)
+
+
+def centre(notes):
+    """Half-way between the lowest and the highest key of notes struck together."""
+    return centre_of([k for n in notes for k in n.keys])
+
+
+def centre_of(keys):
+    return (min(keys) + max(keys)) / 2
 
 
 def parse_beats(text):
@@ -240,12 +298,55 @@ class Piece:
             bar = Bar(" ".join(chords.split()), self.beats)
             write(bar, k)
             out.append(bar)
+        for bar in out:
+            bar.thin()
+            bar.let_go()
+        self.keep_hands_close(out)
         return out
 
-    def played_start(self, start):
-        if self.swing and start - (start.numerator // start.denominator) == Fraction(1, 2):
-            return start + Fraction(1, 6)
-        return start
+    # Where each hand may be moved to: the left hand from E1 to C4, the right from G3 to C8.
+    HAND_KEYS = {"l": (28, 60), "r": (55, 108)}
+
+    def keep_hands_close(self, bars):
+        """A hand that would leap more than an octave over a bar line in less than a beat plays
+        the new measure an octave nearer, where the hand's keys allow it: a bass line or a riff
+        that climbs through a measure comes back down to meet the next, as a player would."""
+        beat = 3 if self.unit == 8 else 1
+        for hand in ("l", "r"):
+            low, high = Piece.HAND_KEYS[hand]
+            for k in range(1, len(bars)):
+                before = bars[k - 1].right if hand == "r" else bars[k - 1].left
+                after = bars[k].right if hand == "r" else bars[k].left
+                if not before or not after:
+                    continue
+                last = max(n.start for n in before)
+                first = min(n.start for n in after)
+                if bars[k - 1].beats - last + first >= beat:
+                    continue
+                move = centre([n for n in after if n.start == first]) - centre([n for n in before if n.start == last])
+                if abs(move) <= 12:
+                    continue
+                shift = -12 if move > 0 else 12
+                keys = [key + shift for n in after for key in n.keys]
+                other = [key for n in (bars[k].left if hand == "r" else bars[k].right) for key in n.keys]
+                apart = not other or (min(keys) > max(other) if hand == "r" else max(keys) < min(other))
+                if low <= min(keys) and max(keys) <= high and apart:
+                    for n in after:
+                        n.keys = tuple(key + shift for key in n.keys)
+                    continue
+                # Else the measure before ends an octave nearer, where the strike before its
+                # last is near enough to that.
+                ending = [n for n in before if n.start == last]
+                keys = [key - shift for n in ending for key in n.keys]
+                earlier = [n for n in before if n.start < last]
+                if earlier and low <= min(keys) and max(keys) <= high:
+                    previous = max(n.start for n in earlier)
+                    if last - previous >= beat or abs(centre_of(keys) - centre([n for n in earlier if n.start == previous])) <= 12:
+                        for n in ending:
+                            n.keys = tuple(key - shift for key in n.keys)
+
+    def played_start(self, start, bar):
+        return played_start(start, self.swing, [n.start for n in bar.right + bar.left])
 
     def measures_json(self, bars):
         return [{"chords": b.chords, "right": b.hand_text("r", self.flats), "left": b.hand_text("l", self.flats)}
