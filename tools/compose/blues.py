@@ -100,8 +100,10 @@ def lesson1():
 
 
 def lesson2():
-    p = Piece("12/8", "G", "an 8-bar slow shuffle in triplets: part A a long-short call and its "
-              "answer over the walking bass, part C a solo chorus over the same bass", flats=True)
+    p = Piece("6/8", "G", "an 8-bar slow blues in triplets, a bar of the form in two measures: part A "
+              "a long-short call and its answer over the walking bass, part C a solo over the same "
+              "bass to the end of the form", flats=True)
+    form = Piece("12/8", "G", "", flats=True)
     call = "0:Bb4:1:72 1:B4:1 2:D5:1 3:E5:2 5:D5:1 6:B4:2 8:G4:1 9:Bb4:2 11:B4:1"
     answer = "0:D5:2 2:F5:1 3:D5:2 5:Bb4:1 6:G4:5"
 
@@ -129,11 +131,11 @@ def lesson2():
     ]
 
     def c(bar, k):
-        bar.line("r", solo[k], velocity=94)
+        bar.line("r", solo[k + 4], velocity=94)
         lh(bar, k)
 
-    p.part_a = p.bars("G7 | C7 | G7 | G7 | D7 | C7 | G7 C7 | G7 D7", a)
-    p.part_c = p.bars("C7 | C7 | G7 | G7 | D7 | C7 | G7 E7 | A7 D7", c)
+    p.part_a = p.halves(form.bars("G7 | C7 | G7 | G7", a))
+    p.part_c = p.halves(form.bars("D7 | C7 | G7 E7 | A7 D7", c))
     return p
 
 
@@ -308,22 +310,25 @@ def lesson7():
 
 
 def lesson8():
-    p = Piece("12/8", "E-flat", "a slow blues in twelve: part A triplet chords that lean on the blue "
-              "third over a walking bass, part C a singing solo with sixteenth runs and a turnaround",
-              flats=True)
+    p = Piece("6/8", "E-flat", "a slow blues in twelve, a bar of the form in two measures: part A "
+              "triplet chords that lean on the blue third over a walking bass through the first six "
+              "bars, part C a singing solo with sixteenth runs through the last six, with the "
+              "turnaround", flats=True)
+    form = Piece("12/8", "E-flat", "", flats=True)
 
     def lh(bar):
         walk(bar, "x-xx-xx-xx-x", 1, "A1", velocity=80)
 
     def a(bar, k):
-        if k == 11:
-            bar.line("r", "0:G4+Db5+Eb5:3:96 3:Gb4+C5+Eb5:3 6:F4+Bb4+D5:3:100 9:Ab4+Bb4+D5:2")
-        else:
-            def voice(i, t, symbol):
-                tones = close(symbol, "Bb4", 4)
-                return tones if i % 3 == 0 else tones[1:]
-            hits(bar, "r", "Xxx Xxx Xxx Xxx", 1, voice, velocity=72, accent=88)
-        lh(bar)
+        # Each time the chord comes back its voicings climb a step further, and the bass
+        # walks down where it walked up.
+        centres = [("Bb4", "Eb5"), ("Bb4", "Eb5"), ("Eb5", "G5"), ("G4", "Bb4"), ("Eb5", "G5"), ("G4", "Bb4")][k]
+
+        def voice(i, t, symbol):
+            tones = close(symbol, centres[0] if t < 6 else centres[1], 4)
+            return tones if i % 3 == 0 else tones[1:]
+        hits(bar, "r", "Xxx Xxx Xxx Xxx", 1, voice, velocity=72, accent=88)
+        walk(bar, "x-xx-xx-xx-x", 1, "A1", velocity=80, down=k in (2, 5))
 
     solo = [
         "0:Eb5:3 3:Gb5:0.5:70 3.5:G5:2.5 6:Bb5:2 8:G5:1 9:Eb5:3",
@@ -341,11 +346,11 @@ def lesson8():
     ]
 
     def c(bar, k):
-        bar.line("r", solo[k], velocity=94)
+        bar.line("r", solo[k + 6], velocity=94)
         lh(bar)
 
-    p.part_a = p.bars("Eb7 | Ab7 | Eb7 | Eb7 | Ab7 | Ab7 | Eb7 | C7 | F7 | Bb7 | Eb7 | Eb7 Bb7", a)
-    p.part_c = p.bars("Eb7 | Ab7 | Eb7 | Eb7 | Ab7 | Ab7 | Eb7 | C7 | F7 | Bb7 | Eb7 | Eb7 Bb7", c)
+    p.part_a = p.halves(form.bars("Eb7 | Ab7 | Eb7 | Eb7 | Ab7 | Ab7", a))
+    p.part_c = p.halves(form.bars("Eb7 | C7 | F7 | Bb7 | Eb7 | Eb7 Bb7", c))
     return p
 
 

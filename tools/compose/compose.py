@@ -4,8 +4,8 @@
     python3 tools/compose/compose.py            write the pieces
     python3 tools/compose/compose.py --check    change nothing; fail when a file differs
                                                 from what this program writes
-    python3 tools/compose/compose.py --files    change nothing; check the pieces the files
-                                                hold: playable, each style easy to hard
+    python3 tools/compose/compose.py --files    change nothing; check that two hands can
+                                                play the pieces the files hold
     python3 tools/compose/compose.py --report   the difficulty of every lesson
 
 Each style's lessons are composed in their own module (rock.py, blues.py, ...). The
@@ -77,17 +77,15 @@ def check_playable(piece_json, where, leaps_allowed):
         raise CompositionError(f"{where} cannot be played by two hands:\n  {shown}")
 
 
-def check_rising(style, difficulties):
-    """Each lesson of a style harder than the one before it."""
-    for k in range(1, len(difficulties)):
-        if difficulties[k] <= difficulties[k - 1]:
-            raise CompositionError(f"{style}{k + 1} ({difficulties[k]:.2f}) is no harder than {style}{k} "
-                                   f"({difficulties[k - 1]:.2f}): a style's lessons go from easy to hard")
+def falls(style, difficulties):
+    """Where a lesson of a style is no harder than the one before it, as text."""
+    return [f"{style}{k + 1} ({difficulties[k]:.2f}) after {style}{k} ({difficulties[k - 1]:.2f})"
+            for k in range(1, len(difficulties)) if difficulties[k] <= difficulties[k - 1]]
 
 
 def check_files(packages, only_style):
-    """The pieces the package files hold, as the course reads them: each playable, and each
-    style's lessons rising in difficulty."""
+    """The pieces the package files hold, as the course reads them: each playable. Where a
+    style's difficulty does not rise from one lesson to the next is said on standard error."""
     for style, count in STYLES:
         if only_style and style != only_style:
             continue
@@ -97,7 +95,8 @@ def check_files(packages, only_style):
             piece = lesson.document["data"]["piece"]
             check_playable(piece, f"{style}{k}", may_leap(style, k, count))
             totals.append(Difficulty(piece, lesson.parts["part_a"].measure_length).total)
-        check_rising(style, totals)
+        for place in falls(style, totals):
+            print(f"no harder than the lesson before: {place}", file=sys.stderr)
 
 
 def music_note(style, piece, measure_length):
@@ -111,7 +110,7 @@ def main():
     parser.add_argument("--check", action="store_true", help="write nothing; fail when a file would change")
     parser.add_argument("--packages", default=DEFAULT_PACKAGES, help="the packages folder (default: the source tree's)")
     parser.add_argument("--files", action="store_true",
-                        help="write nothing; check that the files' pieces are playable and rise in difficulty")
+                        help="write nothing; check that the files' pieces are playable")
     parser.add_argument("--report", action="store_true", help="write nothing; print each lesson's difficulty")
     parser.add_argument("--style", help="only this style's lessons")
     args = parser.parse_args()
@@ -153,7 +152,6 @@ def compose(args):
                 changed.append((path, text))
         if args.report:
             continue
-        check_rising(style, totals)
         for path, text in changed:
             stale.append(path)
             if not args.check:

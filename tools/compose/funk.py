@@ -35,7 +35,7 @@ def lesson1():
         grid = "x.x." if k == 7 else grids[(k // 2) % 2]
         hits(bar, "r", grid, 0.5, lambda i, t, s: stab(s, "B4"), velocity=88, gate="0.4")
         ch = Chord(bar.chords)
-        pattern = [0, 12, 10] if ch.seventh == 10 else [0, 12, 7]
+        pattern = [0, 12, 7]
         root = 40 + (ch.root - 4) % 12
         hits(bar, "l", "x-xx", 0.5, [root + i for i in pattern], velocity=84)
 
@@ -198,7 +198,7 @@ def lesson6():
         s = bar.symbols()[0]
         if k in (3, 7):
             stabs(bar, "x..x ....", "F#4")
-            bar.line("r", "1.5:B4:0.25 1.75:D5:0.25", shift=moved("E", s) + (12 if k == 3 else 0))
+            bar.line("r", "1.5:B4:0.25 1.75:D5:0.25", shift=moved("E", s))
         else:
             stabs(bar, ["x..x ..x.", ".x.x ..x."][k % 2], "F#4")
         line(bar, "l", "0:A1+A2:0.5:100 0.75:A2:0.25 1:E2:0.25 1.25:G2:0.25 1.5:A2:0.25:42 1.75:A2:0.25",
@@ -289,7 +289,7 @@ def lesson9():
               "minor thirds with ghost notes and interlocking stabs, part C a two-bar riff played "
               "by both hands two octaves apart", flats=True)
     bass = [
-        "0:C2:0.25:104 0.25:C2:0.25:44 0.5:C3:0.25 0.75:Eb3:0.25 1:C2:0.25:44 1.25:C3:0.25 1.5:Bb2:0.25 1.75:G2:0.25",
+        "0:C2:0.25:104 0.25:C2:0.25:44 0.5:C3:0.25 0.75:Bb2:0.25 1:C2:0.25:44 1.25:C3:0.25 1.5:Bb2:0.25 1.75:G2:0.25",
         "0:C2:0.5:104 0.75:C2:0.25:44 1:Eb2:0.25 1.25:E2:0.25 1.5:F2:0.25 1.75:G2:0.25",
     ]
 
@@ -307,7 +307,7 @@ def lesson9():
         s = bar.symbols()[0]
         if k == 7:
             stabs(bar, "X..x ..x.", "G4")
-            line(bar, "l", "0:G1+G2:0.5:104 0.75:G2:0.25 1:B2:0.25 1.5:D3:0.25 1.75:F3:0.25", "G", s)
+            line(bar, "l", "0:G2:0.5:104 0.75:G2:0.25 1:B2:0.25 1.5:D3:0.25 1.75:F3:0.25", "G", s)
             return
         line(bar, "r", riff[k % 2], "C", s, octave=1 if Chord(s).root != 5 else 0)
         line(bar, "l", riff[k % 2], "C", s, octave=-1 if Chord(s).root != 5 else -2)
@@ -386,7 +386,7 @@ def lesson11():
 def lesson12():
     p = Piece("2/4", "G minor", "a 12-measure funk form (i7 iv7 i7 V7#9 bVI9): part A linear funk, "
               "the hands taking turns on the sixteenths, part C the stabs against a bass that leaps "
-              "two octaves", flats=True)
+              "an octave and walks down from it", flats=True)
     prog = "Gm7 | Gm7 | Gm7 | Gm7 | Cm7 | Cm7 | Gm7 | Gm7 | D7#9 | Eb9 | Gm7 | D7#9"
 
     def a(bar, k):
@@ -403,7 +403,7 @@ def lesson12():
     def c(bar, k):
         s = bar.symbols()[0]
         stabs(bar, ["x..x .x..", ".x.. x..x", "..x. .x.x", "x.x. ..X."][k % 4], "Bb4")
-        line(bar, "l", "0:G1:0.25:104 0.25:G3:0.25 0.5:G1:0.25:44 0.75:G2:0.25 1:G3:0.25 1.25:F3:0.25 1.5:D3:0.25 1.75:G1:0.25",
+        line(bar, "l", "0:G1:0.25:104 0.25:G2:0.25 0.5:G1:0.25:44 0.75:G2:0.25 1:Bb2:0.25 1.25:F2:0.25 1.5:D2:0.25 1.75:G1:0.25",
              "G", s)
 
     p.part_a = p.bars(prog, a)
@@ -467,7 +467,7 @@ def lesson14():
         in_octaves(bar, melody[k % 4], 96, 80)
         for start, length, s in bar.segments():
             root = 35 + (Chord(s).root - 11) % 12 - (12 if (Chord(s).root - 11) % 12 > 5 else 0)
-            bar.l(start, [root, root + 12], 0.5, 100)
+            bar.l(start, root + 12, 0.5, 100)
             if length == 4:
                 hits(bar, "l", ".x.. x.x. .x.. x.x.", 0.25, lambda i, t, sym: stab(sym, "E3"), velocity=74,
                      gate="0.2", start=start)

@@ -107,7 +107,7 @@ def lesson2():
         r = bass(s, "E1")
         bar.l(0, [r, r + 12], 0.75, 96)
         bar.l(0.75, left(s, "E2"), 0.75, 78)
-        bar.l(1.5, r + 12, 0.5, 84)
+        bar.l(1.5, r + 7, 0.5, 84)
 
     p.part_a = p.bars("Em9 | Em9 | Cmaj9 | B7#9 | Em9 | Em9 | Cmaj9 | B7#9 | Am11 | Am11 | Cmaj9 | B7#9", a)
     p.part_c = p.bars("Am11 | Am11 | Em9 | Em9 | Cmaj9 | Dmaj9 | B7#9 | B7#9 | Am11 | Cmaj9 | Em9 | B7#9", c)
@@ -130,7 +130,7 @@ def lesson3():
         if k % 4 == 3:
             bar.r(3.5, right(bar.chords, "Bb4"), 0.5, 84)
         if k in (7, 11):
-            bar.l(0, left(bar.chords), 3, 70)
+            bar.l(0, left(bar.chords)[-1], 3, 70)
 
     solo = [
         "0:A5:1.5 1.5:G5:0.25 1.75:E5:0.25 2:C5:1 3:E5:0.5 3.5:G5:0.5",
@@ -164,7 +164,7 @@ def lesson4():
         for beat, interval in enumerate([0, 7, seventh, 14]):
             bar.l(beat * 3, r + interval, 3, 80 if beat else 90)
         voicing = right(s, "C5")
-        line = [voicing[i % len(voicing)] for i in (0, 1, 2, 1, 0, 2)]
+        line = [voicing[i % len(voicing)] for i in (0, 1, 2, 1, 0, 1)]
         for i, note in enumerate(line):
             bar.r(i * 2, note, 2, 90 if i % 3 == 0 else 74)
 
@@ -227,3 +227,7 @@ def lesson5():
 
 
 LESSONS = {k: globals()[f"lesson{k}"] for k in range(1, 6)}
+
+# Lessons whose idiom asks a hand to leap more than an octave in less than a beat (the last
+# third of the style only).
+LEAPS = {5: "the unison figure in fives climbs the keyboard and starts again from its foot"}

@@ -142,7 +142,8 @@ def six_bass(bar, k, progression, low="E2", velocity=84):
     bar.l(0, root(s, low), 3, velocity + 4)
     if k % 2:
         bar.l(3, fifth(s, low), 2, velocity)
-        bar.l(5, root(nxt, low), 1, velocity + 2)
+        lean = root(nxt, low)
+        bar.l(5, lean + 12 if fifth(s, low) - lean > 12 else lean, 1, velocity + 2)
     else:
         bar.l(3, fifth(s, low), 3, velocity)
 
@@ -344,7 +345,7 @@ def lesson7():
             bar.l(1.5, [root(nxt, "E2"), root(nxt, "E2") + 12], 0.5, 92)
         else:
             f = root(nxt, "E2")
-            bar.l(0.5, close(here, "E4")[:2], 0.5, 64)
+            bar.l(0.5, close(here, "C4")[:2], 0.5, 64)
             bar.l(1, [f, f + 12], 1, 88)
 
     p.part_a = p.bars(" | ".join(prog_a), a)

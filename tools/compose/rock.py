@@ -529,7 +529,7 @@ def lesson14():
 
 
 def lesson15():
-    p = Piece("2/4", "F-sharp minor", "progressive rock: part A two-octave arpeggios in sixteenths over a "
+    p = Piece("2/4", "F-sharp minor", "progressive rock: part A arpeggios in sixteenths up an octave and a half and back over a "
               "moving bass, part C unison runs in 3+3+2 accents across both hands")
 
     def arps(bar):
@@ -537,7 +537,7 @@ def lesson15():
             ch = Chord(symbol)
             tones = close(symbol, "F#4", intervals=[0, ch.third, ch.fifth])
             ladder = tones + [n + 12 for n in tones] + [tones[0] + 24]
-            return ladder[[0, 1, 2, 3, 4, 5, 6, 4][i % 8]]
+            return ladder[[0, 1, 2, 3, 4, 5, 4, 2][i % 8]]
         hits(bar, "r", "Xxxxxxxx", 0.25, voice, velocity=76, accent=90)
 
     def a(bar, k):

@@ -147,6 +147,31 @@ class Bar:
                     if not n.keys:
                         notes.remove(n)
 
+    def drop_far_comping(self, beat):
+        """A hand that plays a tune and strikes chords under it cannot leap more than an octave
+        between them in less than a beat: such a chord is left out (the tune stays)."""
+        for notes in (self.right, self.left):
+            changed = True
+            while changed:
+                changed = False
+                times = sorted({n.start for n in notes})
+                for before, at, after in zip([None] + times, times, times[1:] + [None]):
+                    here = [n for n in notes if n.start == at]
+                    keys = [k for n in here for k in n.keys]
+                    if len(keys) < 2:
+                        continue
+                    for other in (before, after):
+                        if other is None or abs(other - at) >= beat:
+                            continue
+                        there = [k for n in notes if n.start == other for k in n.keys]
+                        if len(there) == 1 and abs(centre_of(there) - centre_of(keys)) > 12:
+                            for n in here:
+                                notes.remove(n)
+                            changed = True
+                            break
+                    if changed:
+                        break
+
     def let_go(self):
         """A key held while the same hand strikes further away than it can reach is let go at
         that strike: a hand holds at most a tenth at once. The keys farthest from the new
@@ -298,11 +323,35 @@ class Piece:
             bar = Bar(" ".join(chords.split()), self.beats)
             write(bar, k)
             out.append(bar)
-        for bar in out:
+        return self.for_two_hands(out)
+
+    def for_two_hands(self, bars):
+        """The measures as two hands play them: chords thinned to a hand's reach, held keys
+        let go where the hand moves on, chords left out under a tune that is out of reach, and
+        bar lines met an octave nearer."""
+        beat = 3 if self.unit == 8 else 1
+        for bar in bars:
             bar.thin()
             bar.let_go()
-        self.keep_hands_close(out)
-        return out
+            bar.drop_far_comping(beat)
+        self.keep_hands_close(bars)
+        return bars
+
+    def halves(self, bars):
+        """Each measure of a piece in 12/8 as two measures of this one, in 6/8: the slow
+        blues's bar of four felt beats becomes two measures of two, at half the tempo."""
+        out = []
+        for bar in bars:
+            symbols = bar.symbols()
+            for half in (0, 1):
+                piece_bar = Bar(symbols[min(half, len(symbols) - 1)], self.beats)
+                for hand, notes in (("r", bar.right), ("l", bar.left)):
+                    for n in notes:
+                        start = n.start - 6 * half
+                        if 0 <= start < 6:
+                            piece_bar.add(hand, start, n.keys, min(n.length, 6 - start), n.velocity)
+                out.append(piece_bar)
+        return self.for_two_hands(out)
 
     # Where each hand may be moved to: the left hand from E1 to C4, the right from G3 to C8.
     HAND_KEYS = {"l": (28, 60), "r": (55, 108)}
@@ -327,15 +376,8 @@ class Piece:
                 if abs(move) <= 12:
                     continue
                 shift = -12 if move > 0 else 12
-                keys = [key + shift for n in after for key in n.keys]
-                other = [key for n in (bars[k].left if hand == "r" else bars[k].right) for key in n.keys]
-                apart = not other or (min(keys) > max(other) if hand == "r" else max(keys) < min(other))
-                if low <= min(keys) and max(keys) <= high and apart:
-                    for n in after:
-                        n.keys = tuple(key + shift for key in n.keys)
-                    continue
-                # Else the measure before ends an octave nearer, where the strike before its
-                # last is near enough to that.
+                # The measure before ends an octave nearer, where the strike before its last is
+                # near enough to that; else the new measure moves an octave.
                 ending = [n for n in before if n.start == last]
                 keys = [key - shift for n in ending for key in n.keys]
                 earlier = [n for n in before if n.start < last]
@@ -344,6 +386,13 @@ class Piece:
                     if last - previous >= beat or abs(centre_of(keys) - centre([n for n in earlier if n.start == previous])) <= 12:
                         for n in ending:
                             n.keys = tuple(key - shift for key in n.keys)
+                        continue
+                keys = [key + shift for n in after for key in n.keys]
+                other = [key for n in (bars[k].left if hand == "r" else bars[k].right) for key in n.keys]
+                apart = not other or (min(keys) > max(other) if hand == "r" else max(keys) < min(other))
+                if low <= min(keys) and max(keys) <= high and apart:
+                    for n in after:
+                        n.keys = tuple(key + shift for key in n.keys)
 
     def played_start(self, start, bar):
         return played_start(start, self.swing, [n.start for n in bar.right + bar.left])
