@@ -9,9 +9,9 @@ the guajeo under a brass line.
 
 Clave. A son clave spans eight beats. On its two side the strokes fall on beats 2 and 3,
 on its three side on 1, the and of 2, and 4. A 2-3 lesson starts on the two side, a 3-2
-lesson on the three side. In the cha-cha, son and latin jazz lessons (2/4 in eighths, a
-quarter at the dancers' beat) one clave fills four measures; in the salsa lesson (2/4 in
-sixteenths, cut time) it fills two. The montuno's strikes follow the side they are on:
+lesson on the three side. In the lessons in eighths (cha-cha, son, guaracha and latin
+jazz, in 2/4, a quarter at the dancers' beat) one clave fills four measures; in the salsa
+lesson (2/4 in sixteenths, cut time) it fills two. The montuno's strikes follow the side they are on:
 two side . x x . x x x . (the strokes of beats 2 and 3 among them), three side
 x . x x . x x . (1, the and of 2, and 4 among them). A line that does not follow the
 clave strike for strike (a tune on the cha-cha rhythm, a guajeo in unbroken eighths) plays
@@ -26,7 +26,7 @@ from fractions import Fraction
 
 from harmony import Chord, close, near, rootless, shell
 from score import Piece, beats, hits, key_of
-from textures import in_octaves, moved, under
+from textures import in_octaves, under
 
 MONTUNO = {"2": ".xx.xxx.", "3": "x.xx.xx."}
 BOSSA = "x..x..x...x..x.."
@@ -55,11 +55,11 @@ def clave_strokes(k, clave, sixteenths):
     return {Fraction(i - half, 2) for i in CLAVE[sides[(k // 2) % 2]] if half <= i < half + 4}
 
 
-def on_clave(bar, k, clave, sixteenths, accent, hand="r"):
-    """The hand's strikes on the clave's strokes are played at `accent`: the clave heard in
-    a line that does not follow it note for note."""
+def on_clave(bar, k, clave, sixteenths, accent):
+    """The right hand's strikes on the clave's strokes are played at `accent`: the clave
+    heard in a line that does not follow it note for note."""
     strokes = clave_strokes(k, clave, sixteenths)
-    for n in bar.right if hand == "r" else bar.left:
+    for n in bar.right:
         if n.start in strokes:
             n.velocity = accent
 
@@ -326,7 +326,7 @@ def lesson5():
     # The Afro-Cuban six: the bell over two measures, no son clave.
     prog = "Am | Am | Dm | Am | E7 | E7 | Am | Am | F | E7 | Am | E7".split(" | ")
     p = Piece("6/8", "A minor", "the Afro-Cuban six (bembe): part A two-note chords on the bell pattern "
-              "(the dominant's triad whole) over root and fifth in dotted quarters, part C a melody in "
+              "(the dominant's whole triad) over root and fifth in dotted quarters, part C a melody in "
               "harmonic minor with the left hand on the bell, root and fifth")
 
     def a(bar, k):
