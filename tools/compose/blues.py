@@ -102,7 +102,7 @@ def lesson1():
     def c(bar, k):
         if k in (3, 7):
             bar.r(0, shell(bar.chords, "G4"), 2, 84)
-            riff(bar, "2:Eb4:0.5 2.5:E4:0.5 3:G4:1", "C", octave=1 if Chord(bar.chords).root == 7 else 0)
+            riff(bar, "2:Eb4:0.5 2.5:E4:0.5 3:G4:1", "C")
         elif k % 2 == 0:
             hits(bar, "r", "xxxx", 1, lambda i, t, s: shell(s, "G4"), velocity=84)
         else:
