@@ -83,9 +83,17 @@ def falls(style, difficulties):
             for k in range(1, len(difficulties)) if difficulties[k] <= difficulties[k - 1]]
 
 
+def check_rise(style, difficulties):
+    """A style's lessons go from easy to hard: each harder than the one before it."""
+    found = falls(style, difficulties)
+    if found:
+        raise CompositionError(f"{style}'s lessons do not grow harder lesson by lesson:\n  "
+                               + "\n  ".join(f"{place} is no harder" for place in found))
+
+
 def check_files(packages, only_style):
-    """The pieces the package files hold, as the course reads them: each playable. Where a
-    style's difficulty does not rise from one lesson to the next is said on standard error."""
+    """The pieces the package files hold, as the course reads them: each playable, and each
+    style's lessons harder one after the other."""
     for style, count in STYLES:
         if only_style and style != only_style:
             continue
@@ -95,8 +103,7 @@ def check_files(packages, only_style):
             piece = lesson.document["data"]["piece"]
             check_playable(piece, f"{style}{k}", may_leap(style, k, count))
             totals.append(Difficulty(piece, lesson.parts["part_a"].measure_length).total)
-        for place in falls(style, totals):
-            print(f"no harder than the lesson before: {place}", file=sys.stderr)
+        check_rise(style, totals)
 
 
 def music_note(style, piece, measure_length):
@@ -152,6 +159,7 @@ def compose(args):
                 changed.append((path, text))
         if args.report:
             continue
+        check_rise(style, totals)
         for path, text in changed:
             stale.append(path)
             if not args.check:
