@@ -1,13 +1,13 @@
-# The window front-end (SDL2, SDL2_ttf, SDL2_image for screenshots).
+# The window front-end (SDL2, SDL2_ttf, SDL2_image for screenshots, fontconfig for its faces).
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image)
-# The icon drawn into the window, from the desktop entry's own.
-file(READ ${PROJECT_SOURCE_DIR}/data/piano-course.svg PIANO_ICON_SVG)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image fontconfig)
+# The icon drawn into the window, the desktop entry's own (course_icon.cmake).
+file(READ ${PIANO_ICON} PIANO_ICON_SVG)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/window_icon_svg.hpp.in ${CMAKE_CURRENT_BINARY_DIR}/window_icon_svg.hpp @ONLY)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/piano-course.svg)
 
 piano_add_library(window
   ${CMAKE_CURRENT_LIST_DIR}/window_icon.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/font_faces.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tree_painter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/kept_canvas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_front_end.cpp

@@ -29,7 +29,7 @@ platform::Sound backing_drum(const DrumHit& hit, double offset) {
 
 std::vector<int> frames_of(const AssignmentDescription& d) {
     std::vector<int> frames;
-    for (const ScoredTarget& t : d.targets) frames.push_back(t.arming_frame);
+    for (const course::ScoredTarget& t : d.targets) frames.push_back(t.arming_frame);
     return frames;
 }
 
@@ -84,13 +84,13 @@ void AssignmentSounds::add_bar(int bar, int frame, std::vector<platform::Sound>&
     }
 }
 
-double AssignmentSounds::cue_time(const ScoredTarget& target) const {
+double AssignmentSounds::cue_time(const course::ScoredTarget& target) const {
     return std::max(static_cast<double>(start_frame_), grid_.nearest_point(target.arming_frame));
 }
 
 std::vector<platform::Sound> AssignmentSounds::cues_of_frame(int frame) const {
     std::vector<platform::Sound> out;
-    for (const ScoredTarget& target : targets_) {
+    for (const course::ScoredTarget& target : targets_) {
         const double t = cue_time(target);
         if (t >= frame && t < frame + 1)
             out.push_back(course::drum_sound("aviso " + target.name, course::drum::claves, 100,

@@ -37,7 +37,7 @@ public:
     // it as its offset.
     std::vector<platform::Sound> cues_of_frame(int frame) const;
     // Where a target's cue sounds, in frames (fractional).
-    double cue_time(const ScoredTarget& target) const;
+    double cue_time(const course::ScoredTarget& target) const;
     // The note of target number `order` in arming order when hit (the last target's is a chord).
     std::vector<platform::Sound> hit(std::size_t order) const;
     // The short low drum of a miss.
@@ -50,7 +50,7 @@ private:
     const BackingMusic& music_;
     const DrumBar& drums_;
     int start_frame_;
-    std::vector<ScoredTarget> targets_;
+    std::vector<course::ScoredTarget> targets_;
 };
 
 }  // namespace assignments

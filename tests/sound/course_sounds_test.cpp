@@ -1,10 +1,6 @@
-// The course's own sounds, recorded on its clock and rendered through the SoundFont: a note
-// drill, a note-name chart and a reading piece each sound the pitch they show, as a piano.
-
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
+// The course's own sounds, recorded on its clock and written through the SoundFont to a WAV
+// file as the run goes: a note drill, a note-name chart and a reading piece each sound the
+// pitch they show, as a piano.
 
 #include "sound/recorded_run.hpp"
 

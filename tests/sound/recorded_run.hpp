@@ -1,14 +1,19 @@
 #pragma once
 // The whole course on the simulated services with the window's recording of its sounds on
-// its own clock (frame n at n/24 s), for the tests that render what a learner hears.
+// its own clock (frame n at n/24 s), written through the SoundFont to a WAV file as the run
+// goes, for the tests that render what a learner hears. The recording also keeps every note
+// as the synthesizer was asked to play it, so a test can render a kind of sound alone.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/course_recording.hpp"
 #include "app/course_services.hpp"
+#include "app/wav_file.hpp"
 #include "platform/object_path.hpp"
 #include "sound/engines.hpp"
 #include "sound/signal_measures.hpp"
@@ -16,13 +21,31 @@
 
 namespace sound_test {
 
+// The course's recording, with a list of the notes it was asked to play.
+class NoteLoggingRecording : public app::CourseRecording {
+public:
+    using app::CourseRecording::CourseRecording;
+    void play(const platform::Sound& sound, platform::SoundOwner owner) override {
+        app::CourseRecording::play(sound, owner);
+        notes_.push_back(*last_note());
+    }
+    // The notes in the order played, one for each of `played()`.
+    const std::vector<app::NoteEvent>& notes() const noexcept { return notes_; }
+
+private:
+    std::vector<app::NoteEvent> notes_;
+};
+
 struct RecordedRun : ::testing::Test {
-    app::CourseRecording* recording = nullptr;
+    NoteLoggingRecording* recording = nullptr;
     std::unique_ptr<app::CourseServices> course;
+    const std::filesystem::path wav = std::filesystem::temp_directory_path() /
+        ("course_sounds_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".wav");
 
     void SetUp() override {
         app::ServiceParts parts = test_support::recorded_parts(1).parts;
-        auto mixer = std::make_unique<app::CourseRecording>();
+        auto mixer = std::make_unique<NoteLoggingRecording>(loaded_soundfont_synthesizer(),
+                                                            std::make_unique<app::WavWriter>(wav), true);
         recording = mixer.get();
         parts.mixer = std::move(mixer);
         course = std::make_unique<app::CourseServices>(std::move(parts));
@@ -31,6 +54,8 @@ struct RecordedRun : ::testing::Test {
         click("/launcher/button_1");
         click("btn_esp");
     }
+    void TearDown() override { std::filesystem::remove(wav); }
+
     platform::DisplayObject* at(const std::string& path) { return platform::find_by_path(course->stage(), path).value_or(nullptr); }
     void click(const std::string& path) {
         auto* object = at(path);
@@ -42,15 +67,15 @@ struct RecordedRun : ::testing::Test {
         for (int i = 0; i < n; ++i) course->frame();
     }
 
-    // The last sound recorded, rendered: its key must be `key` and sound as a piano, its
-    // fundamental clear and its second and third partials there.
+    // The last sound recorded, in the run's WAV file: its key must be `key` and sound as a
+    // piano, its fundamental clear and its second and third partials there.
     void expect_last_note_sounds(int key) {
-        ASSERT_FALSE(recording->notes().empty());
-        const app::NoteEvent note = recording->notes().back();
+        ASSERT_TRUE(recording->last_note());
+        const app::NoteEvent note = *recording->last_note();
         EXPECT_EQ(note.instrument, app::Instrument::piano);
         EXPECT_EQ(note.key, key);
-        auto synthesizer = loaded_soundfont_synthesizer();
-        const auto out = app::render_offline(*synthesizer, recording->notes(), recording->releases(), recording->seconds());
+        recording->finish();
+        const auto out = app::read_wav(wav).samples;
         const auto heard = left(out, note.start_sample + at_seconds(0.03), note.start_sample + at_seconds(0.25));
         expect_piano_note(heard, key);
     }
