@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -39,8 +40,14 @@ private:
 struct RecordedRun : ::testing::Test {
     NoteLoggingRecording* recording = nullptr;
     std::unique_ptr<app::CourseServices> course;
-    const std::filesystem::path wav = std::filesystem::temp_directory_path() /
-        ("course_sounds_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".wav");
+    const std::filesystem::path wav = std::filesystem::temp_directory_path() / ("course_sounds_" + test_name() + ".wav");
+
+    // The running test's name, fit for a file name (a parameterised test's holds a '/').
+    static std::string test_name() {
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        return name;
+    }
 
     void SetUp() override {
         app::ServiceParts parts = test_support::recorded_parts(1).parts;
