@@ -133,6 +133,8 @@ void WindowFrontEnd::show_frame() {
 
 void WindowFrontEnd::run() {
     using clock = std::chrono::steady_clock;
+    // The stage as it starts is shown at once; the first tick comes a frame later.
+    show_frame();
     auto next = clock::now() + frame_period;
     long frame = 0;
     while (running_ && (options_.max_frames < 0 || frame < options_.max_frames)) {
