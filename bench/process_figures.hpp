@@ -58,4 +58,14 @@ inline std::map<std::string, double> use_percent(const ThreadTimes& before, cons
     return use;
 }
 
+// The counters a benchmark row reports of that use, and of the threads there were.
+template <class Counters>
+void put_use(Counters& counters, const std::map<std::string, double>& use, std::size_t threads) {
+    counters["cpu_percent"] = use.at("all");
+    counters["cpu_main_percent"] = use.at("main");
+    counters["cpu_audio_percent"] = use.at("audio");
+    counters["cpu_other_percent"] = use.at("other");
+    counters["threads"] = static_cast<double>(threads);
+}
+
 }  // namespace process_figures

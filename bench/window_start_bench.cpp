@@ -139,11 +139,7 @@ void ProgramOnItsStillStartScreen(benchmark::State& state) {
         const double wall = std::chrono::duration<double>(clock_type::now() - wall_start).count();
         state.SetIterationTime(wall);
         const auto use = process_figures::use_percent(before, after, wall);
-        state.counters["cpu_percent"] = use.at("all");
-        state.counters["cpu_main_percent"] = use.at("main");
-        state.counters["cpu_audio_percent"] = use.at("audio");
-        state.counters["cpu_other_percent"] = use.at("other");
-        state.counters["threads"] = static_cast<double>(after.seconds.size());
+        process_figures::put_use(state.counters, use, after.seconds.size());
         state.counters["resident_MiB"] = process_figures::resident_mib(program.pid());
     }
 }
