@@ -19,13 +19,14 @@ build: deps
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
 
 run: build
+	@scripts/deps --run
 	@scripts/run-course $(RELEASE_DIR)
 
 test:
 	@scripts/deps --test --fuzz
-	cmake -S . -B $(DEBUG_DIR) -DCMAKE_BUILD_TYPE=Debug -DPIANO_SANITIZE=ON
+	cmake -S . -B $(DEBUG_DIR) -DCMAKE_BUILD_TYPE=Debug -DPIANO_SANITIZE=ON -DPIANO_WERROR=ON
 	cmake --build $(DEBUG_DIR) -j $(JOBS)
-	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(TEST_FUZZ_SECONDS)
+	@PIANO_WERROR=ON $(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(TEST_FUZZ_SECONDS)
 	ctest --test-dir $(DEBUG_DIR) --output-on-failure -j $(JOBS)
 
 # Google Benchmark figures of the course (release build).

@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "app/headless_driver.hpp"
-#include "platform/settings.hpp"
+
+#ifndef PIANO_VERSION
+#error "PIANO_VERSION is the project's version, from CMake"
+#endif
 
 namespace app {
 
@@ -32,23 +35,25 @@ Files
   ~/.config/piano-course/settings.toml) when it exists, else built-in defaults. A file
   that is not TOML, or has an unknown key or a value of the wrong type, is refused and
   the program exits with status 2. Its keys, all texts:
-    soundfont      the General MIDI SoundFont (default )";
-
-// The rest of the footer, after the default SoundFont's path.
-const char* footer_after_soundfont = R"()
+    soundfont      the General MIDI SoundFont (default: FluidSynth's own default, else
+                   /usr/share/sounds/sf2/default-GM.sf2, else
+                   /usr/share/sounds/sf2/FluidR3_GM.sf2, the first that is there)
     [adverts]      app_id, banner_unit_id, interstitial_unit_id
     [store_links]  guitar, bass, piano, drums, sheet_reading
 
 Window
   Without --headless the course opens a window (1280x800, scaled to any size) and plays
   its sounds on the piano and drums of the SoundFont (the built-in sine synthesizer when
-  no SoundFont loads); with no display it says so and starts the headless driver on
-  standard input instead. Click with the mouse or by touch. The platform's banner shows at the top
+  no SoundFont loads); with no display (or one that answers nobody) it says so and starts
+  the headless driver on standard input instead. A window that cannot find its fonts
+  (DejaVu Sans, FreeSerif) says so and ends with status 1. Click with the mouse or by touch. The platform's banner shows at the top
   centre; an interstitial, the consent form and the services dialog cover the course until
   their button is clicked.
 
 Exit status
-  0 done; 1 a script command failed; 2 a bad command line, settings file or script file.
+  0 done; 1 a command of the script failed (an unknown command too), or the window could
+  not start; 2 a bad command line, settings file or output file, or a script file that
+  cannot be read.
 )";
 
 // A whole number from 0 to `most`, or a command-line error naming the option.
@@ -62,6 +67,7 @@ T whole_number(const char* option, const std::string& text, T most, const char* 
 }
 
 void add_options(CLI::App& cli, Options& options, std::vector<std::pair<std::string, std::string>>& simulated) {
+    cli.add_flag("--version", options.version, "print the program's name and version");
     cli.add_flag("--headless", options.headless, "run the headless driver instead of the window");
     cli.add_option("--script", options.script, "read the driver's commands from FILE")->type_name("FILE");
     // Numbers are read here rather than by the library, which takes "-1" or a number too
@@ -75,9 +81,9 @@ void add_options(CLI::App& cli, Options& options, std::vector<std::pair<std::str
         ->type_name("N");
     cli.add_option("--packages", options.packages, "the folder of the package files")->type_name("DIR");
     cli.add_option("--settings", options.settings, "the settings file")->type_name("FILE");
-    cli.add_option("--screenshot", options.screenshot,
-                   "run the script headless, then draw the screen to a PNG file (no display needed)")
-        ->type_name("FILE");
+    auto* screenshot = cli.add_option("--screenshot", options.screenshot,
+                                      "run the script headless, then draw the screen to a PNG file (no display needed)")
+                           ->type_name("FILE");
     cli.add_option_function<std::string>(
            "--frames",
            [&options](const std::string& text) {
@@ -85,9 +91,10 @@ void add_options(CLI::App& cli, Options& options, std::vector<std::pair<std::str
                options.frames = whole_number<long>("--frames", text, 1'000'000, "a number of frames");
            },
            "with --screenshot: frames to run after the script (default 0)")
-        ->type_name("N");
+        ->type_name("N")
+        ->needs(screenshot);
     cli.add_option("--wav", options.wav,
-                   "headless: write the run's sound to a WAV file (16-bit PCM, 44100 Hz), frame n at n/24 s")
+                   "headless: write the run's sound to a WAV file as it goes (16-bit PCM, 44100 Hz), frame n at n/24 s")
         ->type_name("FILE");
     auto* group = cli.add_option_group("Simulator", "how the simulated platform services answer");
     for (const auto& option : platform::simulator_options()) {
@@ -100,11 +107,12 @@ void add_options(CLI::App& cli, Options& options, std::vector<std::pair<std::str
                 help)
             ->type_name(std::string(option.value_name));
     }
-    cli.footer(footer_before_commands + HeadlessDriver::commands_help() + footer_after_commands +
-               platform::default_soundfont + footer_after_soundfont);
+    cli.footer(footer_before_commands + HeadlessDriver::commands_help() + footer_after_commands);
 }
 
 }  // namespace
+
+std::string version_text() { return std::string("piano-course ") + PIANO_VERSION + "\n"; }
 
 std::string help_text() {
     Options options;

@@ -13,7 +13,8 @@
 namespace app {
 
 struct Options {
-    bool help = false;  // --help: the program prints help_text() and ends
+    bool help = false;     // --help: the program prints help_text() and ends
+    bool version = false;  // --version: the program prints version_text() and ends
     bool headless = false;
     std::optional<std::filesystem::path> script;
     std::optional<std::uint64_t> seed;
@@ -33,5 +34,7 @@ platform::Result<Options> parse_command_line(int argc, const char* const* argv);
 
 // The text of --help.
 std::string help_text();
+// The text of --version: the program's name and version.
+std::string version_text();
 
 }  // namespace app

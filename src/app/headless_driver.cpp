@@ -188,8 +188,25 @@ bool HeadlessDriver::tick(Arguments arguments) {
         if (ec != std::errc{} || end != count.data() + count.size() || n < 0 || n > 1'000'000)
             return fail("tick: \"" + std::string(count) + "\" is not a number of ticks from 0 to 1000000");
     }
-    for (long i = 0; i < n; ++i) services_.frame();
+    play_frames(n);
     return true;
+}
+
+void HeadlessDriver::play_frames(long frames) {
+    if (check_frames_) check_frames_(frames);
+    for (long i = 0; i < frames; ++i) services_.frame();
+}
+
+bool HeadlessDriver::uses_command(std::string_view script, std::string_view name) {
+    while (!script.empty()) {
+        const std::size_t end = std::min(script.find('\n'), script.size());
+        std::string_view line = script.substr(0, end);
+        script.remove_prefix(std::min(end + 1, script.size()));
+        if (const auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+        const auto w = words(line);
+        if (!w.empty() && w[0] == name) return true;
+    }
+    return false;
 }
 
 bool HeadlessDriver::settle(Arguments) {
@@ -231,7 +248,7 @@ bool HeadlessDriver::tree(Arguments arguments) {
 
 bool HeadlessDriver::sounds(Arguments) {
     auto* recording = dynamic_cast<platform::RecordingMixer*>(&services_.mixer());
-    if (!recording) return fail("sounds: this mixer keeps no record");
+    if (!recording || !recording->keeps_record()) return fail("sounds: this run keeps no record of its sounds");
     const auto log = recording->take();
     if (log.empty()) out_ << "no sounds\n";
     for (const auto& entry : log) out_ << entry << '\n';

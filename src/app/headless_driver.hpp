@@ -1,6 +1,7 @@
 #pragma once
 // The headless driver: runs the course from commands, one a line, and prints the answers.
 
+#include <functional>
 #include <iosfwd>
 #include <span>
 #include <string>
@@ -26,8 +27,17 @@ public:
     // Runs one line; false (with the error on `err`) when it failed.
     bool execute(std::string_view line);
 
+    // Plays `frames` frames, as `tick` does.
+    void play_frames(long frames);
+    // Runs before the driver plays frames (a `tick`, a screenshot's last frames) with how
+    // many; it may throw to refuse them all (a WAV file that would pass its limit), and the
+    // driver lets that through to its caller.
+    void check_frames_with(std::function<void(long frames)> check) { check_frames_ = std::move(check); }
+
     // The commands as --help lists them, one a line (or more), from the driver's table.
     static std::string commands_help();
+    // Whether a script has a line with the command `name` (whatever its arguments).
+    static bool uses_command(std::string_view script, std::string_view name);
 
 private:
     using Arguments = std::span<const std::string_view>;
@@ -60,6 +70,7 @@ private:
     CourseServices& services_;
     std::ostream& out_;
     std::ostream& err_;
+    std::function<void(long frames)> check_frames_;
     long line_number_ = 0;
     bool script_ = false;
 };

@@ -79,6 +79,15 @@ std::string SoundfontSynthesizer::failure() const {
     return failed_.load(std::memory_order_acquire) ? failure_ : std::string();
 }
 
+std::string SoundfontSynthesizer::fluidsynth_default() {
+    silence_fluidsynth_log();
+    std::unique_ptr<fluid_settings_t, Deleter> settings(new_fluid_settings());
+    char* file = nullptr;
+    if (!settings || fluid_settings_getstr_default(settings.get(), "synth.default-soundfont", &file) != FLUID_OK || !file)
+        return {};
+    return file;
+}
+
 std::string SoundfontSynthesizer::sine_fallback_line(const std::filesystem::path& soundfont, const std::string& why) {
     return "piano-course: SoundFont " + soundfont.string() + ": " + why +
            "; notes play on the built-in sine synthesizer\n";

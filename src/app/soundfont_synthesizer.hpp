@@ -44,6 +44,10 @@ public:
     // Why loading failed, once it has; empty while it loads and once it is ready.
     std::string failure() const;
 
+    // FluidSynth's own default SoundFont (its setting synth.default-soundfont), or "" when
+    // it has none.
+    static std::string fluidsynth_default();
+
     // The one line that says a SoundFont cannot be used and why, and what plays instead.
     static std::string sine_fallback_line(const std::filesystem::path& soundfont, const std::string& why);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "app/font_faces.hpp"
 #include "course/palette.hpp"
 #include "platform/clip.hpp"
 
@@ -25,12 +26,12 @@ std::uint32_t lighter(std::uint32_t rgba) {
 
 }  // namespace
 
-std::string TreePainter::default_font_path() { return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"; }
+std::string TreePainter::default_font_path() { return font_file(text_face); }
 
-std::string TreePainter::music_font_path() { return "/usr/share/fonts/truetype/freefont/FreeSerif.ttf"; }
+std::string TreePainter::music_font_path() { return font_file(music_face); }
 
-TreePainter::TreePainter(SDL_Renderer* renderer, std::string font_path)
-    : renderer_(renderer), font_path_(std::move(font_path)) {
+TreePainter::TreePainter(SDL_Renderer* renderer, std::string font_path, std::string music_face_path)
+    : renderer_(renderer), font_path_(std::move(font_path)), music_font_path_(std::move(music_face_path)) {
     if (!TTF_WasInit() && TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
     if (!font(platform::Typeface::sans, 16))
         throw std::runtime_error("cannot open the font " + font_path_ + ": " + TTF_GetError());
@@ -47,7 +48,7 @@ TTF_Font* TreePainter::font(platform::Typeface face, int size) {
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;
     // Without the music face its symbols fall back to the sans face (as boxes, not a crash).
-    TTF_Font* f = face == platform::Typeface::music ? TTF_OpenFont(music_font_path().c_str(), size) : nullptr;
+    TTF_Font* f = face == platform::Typeface::music ? TTF_OpenFont(music_font_path_.c_str(), size) : nullptr;
     if (!f) f = TTF_OpenFont(font_path_.c_str(), size);
     if (f) fonts_[key] = f;
     return f;

@@ -23,8 +23,9 @@ constexpr int canvas_height = 800;
 
 class TreePainter {
 public:
-    // Throws std::runtime_error when the font cannot be opened.
-    TreePainter(SDL_Renderer* renderer, std::string font_path);
+    // Throws std::runtime_error when the text face cannot be opened, MissingFont when the
+    // music face is nowhere to be found.
+    TreePainter(SDL_Renderer* renderer, std::string font_path, std::string music_face_path = music_font_path());
     ~TreePainter();
     TreePainter(const TreePainter&) = delete;
     TreePainter& operator=(const TreePainter&) = delete;
@@ -49,8 +50,9 @@ public:
     void label(const SDL_FRect& rect, const std::string& text, int size, std::uint32_t rgba, bool centred = true,
                platform::Typeface face = platform::Typeface::sans);
 
+    // The text face's file and the music face's (FreeSerif, with the clefs), found through
+    // fontconfig (font_faces.hpp); each throws MissingFont when its face is not there.
     static std::string default_font_path();
-    // The face with the musical symbols (clefs): Debian's FreeSerif.
     static std::string music_font_path();
 
 private:
@@ -68,6 +70,7 @@ private:
 
     SDL_Renderer* renderer_;
     std::string font_path_;
+    std::string music_font_path_;
     std::unordered_map<int, TTF_Font*> fonts_;  // by face and size
     std::unordered_map<std::string, CachedText> texts_;
     std::list<std::string> text_ages_;  // least recently used first

@@ -10,6 +10,9 @@
 #include <limits>
 #include <string>
 
+#include <unistd.h>
+
+#include "app/output_file.hpp"
 #include "app/synthesizer.hpp"
 
 namespace app {
@@ -42,15 +45,21 @@ std::uint32_t get(const std::vector<char>& bytes, std::size_t at, int size) {
 
 }  // namespace
 
-void write_wav(const std::filesystem::path& file, std::span<const float> samples) {
-    if (samples.size() % channel_count != 0)
-        throw std::invalid_argument("write_wav: " + std::to_string(samples.size()) +
-                                    " samples are not whole stereo frames");
-    const std::uint64_t data_bytes = samples.size() * (bits_per_sample / 8);
-    if (data_bytes > std::numeric_limits<std::uint32_t>::max() - header_bytes) fail(file, "too long for a WAV file");
+WavWriter::WavWriter(const std::filesystem::path& file, std::uint64_t limit_frames)
+    : file_(file), limit_frames_(std::min(limit_frames, format_limit_frames)) {
+    try {
+        out_ = std::make_unique<ReplacingFile>(file);
+    } catch (const OutputError& e) {
+        throw WavError(std::string("WAV file ") + e.what());
+    }
+    write_header();
+}
 
+WavWriter::~WavWriter() = default;
+
+void WavWriter::write_header() {
+    const std::uint64_t data_bytes = frames_ * channel_count * (bits_per_sample / 8);
     std::string bytes;
-    bytes.reserve(header_bytes + data_bytes);
     bytes += "RIFF";
     put_32(bytes, static_cast<std::uint32_t>(header_bytes - 8 + data_bytes));
     bytes += "WAVEfmt ";
@@ -63,23 +72,62 @@ void write_wav(const std::filesystem::path& file, std::span<const float> samples
     put_16(bytes, bits_per_sample);
     bytes += "data";
     put_32(bytes, static_cast<std::uint32_t>(data_bytes));
-    for (float s : samples) {
-        const float clamped = std::isnan(s) ? 0.0f : std::clamp(s, -1.0f, 1.0f);
-        put_16(bytes, static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(clamped * full_scale))));
-    }
-
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out) fail(file, std::string("cannot be created (") + std::strerror(errno) + ")");
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) fail(file, std::string("could not be written (") + std::strerror(errno) + ")");
-    out.close();
-    if (!out) fail(file, std::string("could not be closed (") + std::strerror(errno) + ")");
+    if (::lseek(out_->descriptor(), 0, SEEK_SET) != 0) fail(file_, std::string("could not be written (") + std::strerror(errno) + ")");
+    write_bytes(bytes);
 }
 
-bool can_write(const std::filesystem::path& file) {
-    std::ofstream out(file, std::ios::binary | std::ios::app);
-    return static_cast<bool>(out);
+void WavWriter::write_bytes(std::string_view bytes) {
+    try {
+        write_all(out_->descriptor(), bytes, file_);
+    } catch (const OutputError& e) {
+        throw WavError(std::string("WAV file ") + e.what());
+    }
+}
+
+std::string WavWriter::too_long() const {
+    const auto seconds = static_cast<long>(limit_frames_ / Synthesizer::samples_per_second);
+    return "WAV file " + file_.string() + ": the run's sound would be longer than a WAV file holds (" +
+           std::to_string(seconds / 3600) + " h " + std::to_string(seconds / 60 % 60) + " min " +
+           std::to_string(seconds % 60) + " s); it is not written";
+}
+
+void WavWriter::append(std::span<const float> samples) {
+    if (samples.size() % channel_count != 0)
+        throw std::invalid_argument("WavWriter: " + std::to_string(samples.size()) + " samples are not whole stereo frames");
+    if (!out_) throw WavError("WAV file " + file_.string() + ": already finished");
+    const std::uint64_t frames = samples.size() / channel_count;
+    if (!has_room_for(frames)) throw WavError(too_long());
+    block_.clear();
+    for (float s : samples) {
+        const float clamped = std::isnan(s) ? 0.0f : std::clamp(s, -1.0f, 1.0f);
+        const auto v = static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(clamped * full_scale)));
+        block_.push_back(static_cast<char>(v & 0xff));
+        block_.push_back(static_cast<char>(v >> 8));
+    }
+    write_bytes({block_.data(), block_.size()});
+    frames_ += frames;
+}
+
+void WavWriter::finish() {
+    if (!out_) throw WavError("WAV file " + file_.string() + ": already finished");
+    write_header();
+    try {
+        out_->commit();
+    } catch (const OutputError& e) {
+        throw WavError(std::string("WAV file ") + e.what());
+    }
+    out_.reset();
+}
+
+void write_wav(const std::filesystem::path& file, std::span<const float> samples) {
+    if (samples.size() % channel_count != 0)
+        throw std::invalid_argument("write_wav: " + std::to_string(samples.size()) +
+                                    " samples are not whole stereo frames");
+    WavWriter writer(file);
+    if (!writer.has_room_for(samples.size() / channel_count)) fail(file, "too long for a WAV file");
+    constexpr std::size_t block = 1 << 16;
+    for (std::size_t at = 0; at < samples.size(); at += block) writer.append(samples.subspan(at, std::min(block, samples.size() - at)));
+    writer.finish();
 }
 
 WavSound read_wav(const std::filesystem::path& file) {

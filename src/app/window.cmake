@@ -1,6 +1,6 @@
-# The window front-end (SDL2, SDL2_ttf, SDL2_image for screenshots).
+# The window front-end (SDL2, SDL2_ttf, SDL2_image for screenshots, fontconfig for its faces).
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image fontconfig)
 # Xlib, to ask the window's X server whether it offers direct rendering.
 pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 # The icon drawn into the window, from the desktop entry's own.
@@ -10,6 +10,7 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_
 
 piano_add_library(window
   ${CMAKE_CURRENT_LIST_DIR}/window_icon.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/font_faces.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tree_painter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/kept_canvas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/software_opengl.cpp

@@ -7,7 +7,9 @@
 #include <chrono>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
+#include "app/output_file.hpp"
 #include "app/software_opengl.hpp"
 #include "app/window_icon.hpp"
 
@@ -73,7 +75,9 @@ WindowFrontEnd::WindowFrontEnd(platform::Stage& stage, WindowHooks hooks, Window
     // Logical size: the canvas scales to the window with letterboxing, and mouse
     // coordinates arrive in canvas units.
     SDL_RenderSetLogicalSize(renderer_.get(), canvas_width, canvas_height);
-    painter_ = std::make_unique<TreePainter>(renderer_.get(), options_.font_path);
+    painter_ = std::make_unique<TreePainter>(
+        renderer_.get(), options_.font_path.empty() ? TreePainter::default_font_path() : options_.font_path,
+        options_.music_font_path.empty() ? TreePainter::music_font_path() : options_.music_font_path);
     const Uint32 window_format = SDL_GetWindowPixelFormat(window_.get());
     canvas_ = std::make_unique<KeptCanvas>(renderer_.get(), *painter_,
                                            window_format != SDL_PIXELFORMAT_UNKNOWN ? window_format
@@ -168,13 +172,25 @@ void save_screenshot(const platform::Stage& stage, const std::string& file,
     RendererHandle renderer(SDL_CreateSoftwareRenderer(surface.get()));
     if (!renderer) fail("cannot make a software renderer");
     {
-        TreePainter painter(renderer.get(), font_path);
+        TreePainter painter(renderer.get(), font_path.empty() ? TreePainter::default_font_path() : font_path);
         painter.paint(stage);
         if (paint_overlay) paint_overlay(painter);
         SDL_RenderPresent(renderer.get());
     }
     renderer.reset();
-    if (IMG_SavePNG(surface.get(), file.c_str()) != 0) fail("cannot write " + file);
+    // Encoded in memory (no PNG is larger than its pixels and a little more), so that every
+    // write to the file is checked.
+    std::vector<char> png(static_cast<std::size_t>(surface->pitch) * static_cast<std::size_t>(surface->h) + (1 << 20));
+    SDL_RWops* memory = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
+    if (!memory || IMG_SavePNG_RW(surface.get(), memory, 0) != 0) {
+        if (memory) SDL_RWclose(memory);
+        fail("cannot encode the screenshot");
+    }
+    png.resize(static_cast<std::size_t>(SDL_RWtell(memory)));
+    SDL_RWclose(memory);
+    ReplacingFile out(file);
+    write_all(out.descriptor(), png, file);
+    out.commit();
 }
 
 }  // namespace app

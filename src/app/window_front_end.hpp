@@ -40,7 +40,9 @@ struct WindowOptions {
     int width = 1280;
     int height = 800;
     long max_frames = -1;  // run until the window closes when negative
-    std::string font_path = TreePainter::default_font_path();
+    // The text face's and the music face's files; empty: found through fontconfig.
+    std::string font_path;
+    std::string music_font_path;
 };
 
 class WindowFrontEnd {
@@ -79,10 +81,11 @@ private:
     long paints_ = 0;
 };
 
-// Renders the stage once to a PNG file with a software renderer (no display needed).
-// Throws std::runtime_error on failure.
+// Renders the stage once to a PNG file with a software renderer (no display needed), written
+// whole or not at all (output_file.hpp). Throws OutputError when the file cannot be written,
+// MissingFont when a face is not there, std::runtime_error on any other failure. An empty
+// font path: the text face found through fontconfig.
 void save_screenshot(const platform::Stage& stage, const std::string& file,
-                     const std::function<void(TreePainter&)>& paint_overlay,
-                     const std::string& font_path = TreePainter::default_font_path());
+                     const std::function<void(TreePainter&)>& paint_overlay, const std::string& font_path = "");
 
 }  // namespace app

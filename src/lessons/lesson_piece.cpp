@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <numeric>
 #include <stdexcept>
 #include <utility>
@@ -103,11 +104,18 @@ std::string beats_text(Beats b) {
     return std::to_string(b.numerator()) + "/" + std::to_string(b.denominator());
 }
 
-// What a part must fit: its measure count, its beats per measure, and the beats of its
-// last measure that lie before the loop frame.
+// Far beyond any piece a hand can play, and still cheap for the player, which goes through
+// a measure's notes on every frame: the most notes one hand strikes in a measure, and the
+// most sounds that start on one frame (every key of the piano at once).
+constexpr std::size_t most_notes_per_hand = 128;
+constexpr std::size_t most_sounds_per_frame = 88;
+
+// What a part must fit: its measure count, the beats of its last measure that lie before
+// the loop frame, and the frames of a beat.
 struct PartRule {
     std::size_t measure_count;
     Beats last_measure_beats;
+    Beats frames_per_beat;
 };
 
 class Reader {
@@ -120,7 +128,8 @@ public:
         bool left_plays = false;
         for (std::size_t k = 0; k < measures.size(); ++k) {
             const bool last = k + 1 == measures.size();
-            out.push_back(read_measure(measures.object(k), last ? rule.last_measure_beats : Beats(measure_beats_)));
+            out.push_back(read_measure(measures.object(k), last ? rule.last_measure_beats : Beats(measure_beats_),
+                                       rule.frames_per_beat));
             for (const PieceNote& n : out.back().notes) (n.hand == Hand::right ? right_plays : left_plays) = true;
         }
         if (!right_plays) measures.refuse("the right hand has no note");
@@ -129,12 +138,21 @@ public:
     }
 
 private:
-    PieceMeasure read_measure(const course::DataObject& measure, Beats sounding_beats) const {
+    PieceMeasure read_measure(const course::DataObject& measure, Beats sounding_beats, Beats frames_per_beat) const {
         PieceMeasure m;
         m.chords = read_chords(measure);
         read_hand(measure, "right", Hand::right, sounding_beats, m.notes);
         read_hand(measure, "left", Hand::left, sounding_beats, m.notes);
         measure.refuse_unread();
+        // The frame of the measure each note starts on.
+        std::map<std::int64_t, std::size_t> starting;
+        for (const PieceNote& n : m.notes) {
+            const Beats at = played_start(n.start, swing_) * frames_per_beat;
+            const std::size_t count = ++starting[at.numerator() / at.denominator()];
+            if (count > most_sounds_per_frame)
+                course::refuse(measure.key(), "starts more than " + std::to_string(most_sounds_per_frame) +
+                                                  " sounds on one frame (at beat " + beats_text(n.start) + ")");
+        }
         return m;
     }
 
@@ -156,6 +174,7 @@ private:
                    std::vector<PieceNote>& notes) const {
         const std::string text = measure.any_text(key);
         const auto refuse = [&](const std::string& why) { measure.refuse(key, why); };
+        const std::size_t before = notes.size();
         for (std::string_view token : split(text, ' ')) {
             if (token.empty()) continue;
             const std::string quoted = "\"" + std::string(token) + "\"";
@@ -186,6 +205,9 @@ private:
                     refuse("token " + quoted + " has pitch " + std::string(pitch) +
                            " outside the piano, A0 to C8");
                 notes.push_back({*key, *start, *length, velocity, hand});
+                if (notes.size() - before > most_notes_per_hand)
+                    refuse("holds more than the " + std::to_string(most_notes_per_hand) +
+                           " notes a hand may play in a measure");
             }
         }
     }
@@ -213,7 +235,8 @@ Piece read_piece(const course::DataObject& data, const PartFrames& part_a, const
     const auto rule = [&](const char* key, const PartFrames& frames) {
         if (frames.measure_length <= 0) data.refuse(key, "the lesson's measures last no frames");
         return PartRule{frames.measure_count,
-                        Beats(std::int64_t{frames.last_measure_frames} * piece.beats_per_measure, frames.measure_length)};
+                        Beats(std::int64_t{frames.last_measure_frames} * piece.beats_per_measure, frames.measure_length),
+                        Beats(frames.measure_length, piece.beats_per_measure)};
     };
     const Reader reader(piece.beats_per_measure, piece.swing);
     piece.part_a = reader.read_part(data.list("part_a", part_a.measure_count, part_a.measure_count), rule("part_a", part_a));

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <vector>
 
 #include "platform/context.hpp"
 #include "platform/sound_mixer.hpp"
@@ -26,6 +28,7 @@ Result<std::string> read_file(const std::filesystem::path& file) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT) return Error{"no such file", ErrorKind::not_found};
+        if (errno == ELOOP) return Error{"a loop of symbolic links"};
         return Error{std::string("cannot be read (") + std::strerror(errno) + ")"};
     }
     struct Closer {
@@ -49,26 +52,6 @@ Result<std::string> read_file(const std::filesystem::path& file) {
     }
     text.resize(got);
     return text;
-}
-
-// The deepest nesting of arrays and objects, counted outside strings.
-int nesting_depth(std::string_view text) {
-    int depth = 0, deepest = 0;
-    bool in_string = false, escaped = false;
-    for (char c : text) {
-        if (in_string) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') in_string = false;
-        } else if (c == '"') {
-            in_string = true;
-        } else if (c == '[' || c == '{') {
-            deepest = std::max(deepest, ++depth);
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return deepest;
 }
 
 // nlohmann's messages begin with "[json.exception.parse_error.101] "; the rest says it.
@@ -96,13 +79,87 @@ std::string one_line(std::string_view text) {
     return out;
 }
 
+// The shape of a file's JSON, checked before it is parsed: that it is JSON at all, nested
+// no deeper than max_depth (the parsers that follow recurse), and that no object gives a
+// key twice (a parser would keep the last without a word). Reads the text once, keeping
+// only the keys of the objects that are open.
+class StructureCheck final : public nlohmann::json_sax<nlohmann::json> {
+public:
+    // What is wrong, or "" once the whole text has passed.
+    const std::string& fault() const noexcept { return fault_; }
+
+    bool null() override { return value(); }
+    bool boolean(bool) override { return value(); }
+    bool number_integer(number_integer_t) override { return value(); }
+    bool number_unsigned(number_unsigned_t) override { return value(); }
+    bool number_float(number_float_t, const string_t&) override { return value(); }
+    bool string(string_t&) override { return value(); }
+    bool binary(binary_t&) override { return value(); }
+    bool start_object(std::size_t) override { return open(true); }
+    bool start_array(std::size_t) override { return open(false); }
+    bool end_object() override { return close(); }
+    bool end_array() override { return close(); }
+    bool key(string_t& name) override {
+        Level& level = open_.back();
+        level.key = name;
+        if (level.keys.insert(name).second) return true;
+        // Named as the package's reader names keys: from the data's top, in its own words.
+        const bool in_data = open_.size() > 1 && open_[0].object && open_[0].key == "data";
+        if (in_data) fault_ = "data: " + key_path(1) + ": is given twice";
+        else fault_ = "not a package: \"" + key_path(0) + "\" is given twice";
+        return false;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+        fault_ = "not JSON: " + plain_json_error(e.what());
+        return false;
+    }
+
+private:
+    struct Level {
+        bool object = false;
+        std::string key;         // the object's key being read
+        std::size_t index = 0;   // the array's entry being read
+        std::set<std::string> keys;
+    };
+
+    bool value() {
+        if (!open_.empty() && !open_.back().object) ++open_.back().index;
+        return true;
+    }
+    bool open(bool object) {
+        if (open_.size() == static_cast<std::size_t>(max_depth)) {
+            fault_ = "nested deeper than " + std::to_string(max_depth) + " levels";
+            return false;
+        }
+        open_.push_back({object, {}, 0, {}});
+        return true;
+    }
+    bool close() {
+        open_.pop_back();
+        return value();
+    }
+    // The path of the key being read, from the level `from` down.
+    std::string key_path(std::size_t from) const {
+        std::string path;
+        for (std::size_t i = from; i < open_.size(); ++i) {
+            if (open_[i].object) path += (path.empty() ? "" : ".") + open_[i].key;
+            else path += "[" + std::to_string(open_[i].index) + "]";
+        }
+        return path;
+    }
+
+    std::vector<Level> open_;
+    std::string fault_;
+};
+
 }  // namespace
 
 namespace {
 
 Result<CheckedPackage> check_package_text(std::string_view text, std::string_view package_path,
                                           const ClassRegistry& classes) {
-    if (nesting_depth(text) > max_depth) return Error{"nested deeper than " + std::to_string(max_depth) + " levels"};
+    StructureCheck structure;
+    if (!nlohmann::json::sax_parse(text, &structure) && !structure.fault().empty()) return Error{structure.fault()};
     nlohmann::json doc;
     try {
         doc = nlohmann::json::parse(text);
@@ -183,6 +240,13 @@ PackageLibrary::~PackageLibrary() {
 }
 
 Result<std::filesystem::path> PackageLibrary::resolve(std::string_view path) const {
+    auto file = file_of(path);
+    if (!file) return file;
+    if (auto outside = leads_out(*file)) return Error{*outside};
+    return file;
+}
+
+Result<std::filesystem::path> PackageLibrary::file_of(std::string_view path) const {
     if (path.empty()) return Error{"an empty path"};
     if (path.find('\0') != std::string_view::npos) return Error{"a path with a NUL character"};
     const std::filesystem::path relative{std::string(path)};
@@ -191,15 +255,20 @@ Result<std::filesystem::path> PackageLibrary::resolve(std::string_view path) con
         if (part == "..") return Error{"a path that climbs out of the packages folder"};
     std::filesystem::path file = dir_ / relative;
     file += ".json";
-    // A link inside the folder may still lead out of it.
+    return file;
+}
+
+std::optional<std::string> PackageLibrary::leads_out(const std::filesystem::path& file) const {
+    // A link inside the folder may still lead out of it. (A loop of links, or a file that
+    // is not there, is for the read to say.)
     std::error_code ec;
     const auto real_dir = std::filesystem::weakly_canonical(dir_, ec);
     const auto real_file = ec ? std::filesystem::path{} : std::filesystem::weakly_canonical(file, ec);
-    if (!ec) {
-        const auto rel = real_file.lexically_relative(real_dir);
-        if (rel.empty() || *rel.begin() == "..") return Error{"a path that leads out of the packages folder"};
-    }
-    return file;
+    if (ec) return std::nullopt;
+    const auto rel = real_file.lexically_relative(real_dir);
+    if (rel.empty() || *rel.begin() == "..")
+        return "a link that leads out of the packages folder (to " + real_file.string() + ")";
+    return std::nullopt;
 }
 
 void PackageLibrary::request(const std::shared_ptr<PackageLoader>& loader, std::uint64_t serial, std::string path) {
@@ -207,8 +276,14 @@ void PackageLibrary::request(const std::shared_ptr<PackageLoader>& loader, std::
     job->loader = loader;
     job->serial = serial;
     job->path = std::move(path);
-    if (auto file = resolve(job->path)) {
+    // A path refused as it is written has no file to name; one whose file leads out is
+    // refused by that file's name.
+    if (auto file = file_of(job->path)) {
         job->file = std::move(*file);
+        if (auto outside = leads_out(job->file)) {
+            job->outcome = Error{*outside};
+            job->started = job->done = true;
+        }
     } else {
         job->outcome = file.failure();
         job->started = job->done = true;

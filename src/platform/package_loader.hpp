@@ -80,6 +80,10 @@ private:
 
     void request(const std::shared_ptr<PackageLoader>& loader, std::uint64_t serial, std::string path);
     void work();
+    // The file of a package path as it is written, or why the path itself is refused.
+    Result<std::filesystem::path> file_of(std::string_view path) const;
+    // Why the file lies outside the packages dir once its links are followed, or none.
+    std::optional<std::string> leads_out(const std::filesystem::path& file) const;
     // The worker's read of one file: its checked content, or why it cannot be used.
     Result<CheckedPackage> read_package(const std::filesystem::path& file, std::string_view package_path) const;
     // Installs or drops one finished job, reporting a failure on the diagnostics stream.

@@ -15,7 +15,6 @@ Settings Settings::defaults() {
         "https://play.google.com/store/search?q=curso%20de%20bateria&c=apps",
         "https://play.google.com/store/search?q=lectura%20de%20partituras&c=apps",
     };
-    s.soundfont = default_soundfont;
     return s;
 }
 

@@ -8,7 +8,9 @@
 
 namespace platform {
 
-// Debian's fluid-soundfont-gm: the SoundFont when the settings name none.
+// The SoundFonts tried, after FluidSynth's own default, when the settings name none:
+// Debian's General MIDI alternative, then the file of its fluid-soundfont-gm.
+inline constexpr const char* debian_default_soundfont = "/usr/share/sounds/sf2/default-GM.sf2";
 inline constexpr const char* default_soundfont = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
 
 struct Settings {
@@ -17,7 +19,8 @@ struct Settings {
     std::string interstitial_unit_id;
     // Store links 1..5 at index 0..4: guitar, bass, piano, drums, sheet reading.
     std::array<std::string, 5> store_links;
-    // The General MIDI SoundFont the window's synthesizer plays.
+    // The General MIDI SoundFont the window's synthesizer plays; empty when none is named
+    // (the program then picks one, app/make_synthesizer.hpp).
     std::string soundfont;
 
     // Store link k, for k in 1..5; empty text for any other k.

@@ -36,7 +36,8 @@ public:
 };
 
 // Plays nothing and records what it was asked: "play NAME", "stop owned", "stop all", and
-// each sound played with its owner.
+// each sound played with its owner. One made to keep no record (a run that never asks for
+// it) only plays nothing.
 class RecordingMixer : public SoundMixer {
 public:
     struct Played {
@@ -44,15 +45,22 @@ public:
         SoundOwner owner = nullptr;
     };
 
+    explicit RecordingMixer(bool keeps_record = true) : keeps_record_(keeps_record) {}
+
     void play(const Sound& sound, SoundOwner owner) override {
+        if (!keeps_record_) return;
         log_.push_back("play " + sound.name);
         played_.push_back({sound, owner});
     }
     void stop_owned_by(SoundOwner owner) override {
         (void)owner;
-        log_.push_back("stop owned");
+        if (keeps_record_) log_.push_back("stop owned");
     }
-    void stop_all() override { log_.push_back("stop all"); }
+    void stop_all() override {
+        if (keeps_record_) log_.push_back("stop all");
+    }
+
+    bool keeps_record() const noexcept { return keeps_record_; }
 
     const std::vector<std::string>& log() const noexcept { return log_; }
     const std::vector<Played>& played() const noexcept { return played_; }
@@ -65,6 +73,7 @@ public:
     }
 
 private:
+    bool keeps_record_;
     std::vector<std::string> log_;
     std::vector<Played> played_;
 };

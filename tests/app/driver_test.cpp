@@ -161,17 +161,35 @@ TEST(CommandLine, ASeedMustBeAWholeNumberThatFits) {
 }
 
 TEST(CommandLine, FramesAfterAScreenshotScriptAreCountedAsTheTickCommandCountsThem) {
-    const char* most[] = {"piano-course", "--frames", "1000000"};
-    auto parsed = app::parse_command_line(3, most);
+    const char* most[] = {"piano-course", "--screenshot", "shot.png", "--frames", "1000000"};
+    auto parsed = app::parse_command_line(5, most);
     ASSERT_TRUE(parsed) << parsed.error();
     EXPECT_EQ(parsed->frames, 1000000);
     for (const char* frames : {"-1", "1000001", "99999999999999999999", "1.5"}) {
         SCOPED_TRACE(frames);
-        const char* bad[] = {"piano-course", "--frames", frames};
-        auto r = app::parse_command_line(3, bad);
+        const char* bad[] = {"piano-course", "--screenshot", "shot.png", "--frames", frames};
+        auto r = app::parse_command_line(5, bad);
         ASSERT_FALSE(r);
         EXPECT_NE(r.error().find("--frames: \"" + std::string(frames) + "\" is not a number of frames from 0 to 1000000"),
                   std::string::npos)
             << r.error();
     }
+}
+
+// A script keeps its run's record of sounds only when it asks for it: a line whose command
+// is `sounds`, whatever its arguments, and not a comment or another command.
+TEST(Script, UsesACommandOnlyWhereALineRunsIt) {
+    const struct {
+        const char* script;
+        bool uses;
+    } cases[] = {
+        {"sounds\n", true},
+        {"click button_1\n  sounds   # what played\ntick 2", true},
+        {"tick 1\r\nsounds\r\n", true},
+        {"tick 1\nsounds", true},
+        {"# sounds\ntick 1 # then sounds\n", false},
+        {"soundsx\nframe sounds\n", false},
+        {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(app::HeadlessDriver::uses_command(c.script, "sounds"), c.uses) << c.script;
 }

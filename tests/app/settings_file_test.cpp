@@ -47,7 +47,7 @@ sheet_reading = "https://example.org/sheets"
     EXPECT_EQ(s.store_link(6), "");
     for (int k = 1; k <= 5; ++k) EXPECT_FALSE(d.store_link(k).empty());
     EXPECT_EQ(s.soundfont, "/opt/sounds/other.sf2");
-    EXPECT_EQ(d.soundfont, "/usr/share/sounds/sf2/FluidR3_GM.sf2");
+    EXPECT_EQ(d.soundfont, "");  // none named: the program picks one
 }
 
 TEST_F(SettingsFile, RefusesBadFilesNamingTheKeyAndLine) {

@@ -173,6 +173,15 @@ TEST(LessonPiece, RefusesBrokenPiecesWithOneLineNamingWhere) {
         {"above the piano", right_a1("0:C8+C#8:1"), "token \"0:C8+C#8:1\" has pitch C#8 outside the piano, A0 to C8"},
         {"a hand silent in a part", [](json& p) { p["part_c"][1]["left"] = ""; }, "piece.part_c: the left hand has no note"},
         {"the other hand silent", [](json& p) { p["part_c"][0]["right"] = ""; }, "piece.part_c: the right hand has no note"},
+        {"more sounds on one frame than the piano has keys",
+         [](json& p) {
+             std::string chord;
+             for (int key = course::lowest_piano_key; key <= course::highest_piano_key; ++key)
+                 chord += (chord.empty() ? "" : "+") + course::pitch_name(key);
+             p["part_a"][0]["right"] = "0:" + chord + ":1";
+             p["part_a"][0]["left"] = "0:C3:1";
+         },
+         "piece.part_a[0]: starts more than 88 sounds on one frame (at beat 0)"},
     };
     for (const Row& row : rows) {
         json piece = small_piece();
@@ -181,6 +190,25 @@ TEST(LessonPiece, RefusesBrokenPiecesWithOneLineNamingWhere) {
         EXPECT_FALSE(reading.piece) << row.what;
         EXPECT_NE(reading.error.find(row.message), std::string::npos) << row.what << ": " << reading.error;
         EXPECT_EQ(reading.error.find('\n'), std::string::npos) << row.what;
+    }
+}
+
+// A hand plays at most 128 notes in a measure: far beyond any piece, and a measure of tens of
+// thousands of notes would stall the player, which looks at a measure's notes every frame.
+TEST(LessonPiece, AHandPlaysAtMost128NotesInAMeasure) {
+    for (const int notes : {128, 129}) {
+        SCOPED_TRACE(notes);
+        std::string hand;
+        for (int i = 0; i < notes; ++i) hand += (hand.empty() ? "" : " ") + std::to_string(i) + "/64:C4:1/64";
+        json piece = small_piece();
+        piece["part_a"][1]["left"] = hand;
+        const auto reading = read(piece);
+        if (notes == 128) {
+            ASSERT_TRUE(reading.piece) << reading.error;
+            EXPECT_EQ(reading.piece->part_a[1].notes.size(), 3u + 128u);
+        } else {
+            EXPECT_EQ(reading.error, "piece.part_a[1].left: holds more than the 128 notes a hand may play in a measure");
+        }
     }
 }
 

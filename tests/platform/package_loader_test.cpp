@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <sstream>
 #include <thread>
 
@@ -279,7 +280,24 @@ TEST_F(Loader, BadFilesLeaveTheLoaderEmptyWithOneDiagnosticLine) {
     fs::create_directories(dir / "folder.json");
     ::mkfifo((dir / "pipe.json").c_str(), 0600);
     const std::string deep = std::string(200, '[') + std::string(200, ']');
+    fs::create_symlink("loop_b.json", dir / "loop_a.json");
+    fs::create_symlink("loop_a.json", dir / "loop_b.json");
+    // A mebibyte of noise holds brackets enough to look deeply nested to a mere count.
+    std::string noise(1u << 20, '\0');
+    std::mt19937 draw(23);
+    for (char& c : noise) c = static_cast<char>(draw());
     const std::vector<BadFile> cases = {
+        {"random bytes", "noise", noise, "not JSON: "},
+        {"a loop of links", "loop_a", "", "a loop of symbolic links"},
+        {"a key given twice", "twice", R"({"class": "TestRoot", "data": {"frames": 1}, "class": "TestRoot"})",
+         ": not a package: \"class\" is given twice"},
+        {"a data key given twice", "twice_data", R"({"class": "TestRoot", "data": {"frames": 1, "frames": 2}})",
+         ": data: frames: is given twice"},
+        {"a key given twice deep in the data", "twice_deep",
+         R"({"class": "TestRoot", "data": {"frames": 1, "parts": [{"a": 1}, {"a": 1, "b": [], "a": 2}]}})",
+         ": data: parts[1].a: is given twice"},
+        {"the same key in two objects", "twice_apart",
+         R"({"class": "TestRoot", "data": {"frames": 0, "parts": [{"a": 1}, {"a": 2}]}})", "\"frames\" must be 1 to 100"},
         {"missing", "nothing_here", "", "no such file"},
         {"a directory", "folder", "", "is a directory"},
         {"a pipe (never blocks)", "pipe", "", "not a regular file"},
@@ -358,6 +376,15 @@ TEST_F(Loader, RefusesPathsThatLeaveThePackagesFolder) {
         loader->remove_from_parent();
     }
     EXPECT_EQ(library->resolve("sub/other").value_or({}), dir / "sub/other.json");
+    // A link that leads out is refused by its file's name, with where it leads.
+    diagnostics.str("");
+    auto loader = make_loader();
+    loader->load("outside/etc/passwd");
+    library->settle();
+    EXPECT_NE(diagnostics.str().find("from " + (dir / "outside/etc/passwd.json").string() +
+                                     ": a link that leads out of the packages folder (to /etc/passwd.json)"),
+              std::string::npos)
+        << diagnostics.str();
     EXPECT_TRUE(trace.lines.empty());
 }
 

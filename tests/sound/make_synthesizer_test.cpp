@@ -1,7 +1,9 @@
 // The course's choice of engine: the SoundFont when it can be one, else the sine engine and
 // one line that says why.
+#include <fluidsynth.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -68,4 +70,25 @@ TEST(MakeSynthesizer, TheSoundFontGivesFluidSynthAndNoLine) {
     soundfont->wait_until_ready();
     EXPECT_EQ(soundfont->failure(), "");
     EXPECT_EQ(diagnostics.str(), "");
+}
+
+// With no SoundFont in the settings, FluidSynth's own default comes first (where a
+// distribution points it), then Debian's General MIDI alternative, then fluid-soundfont-gm's
+// file; the first of them that is there plays.
+TEST(MakeSynthesizer, TheDefaultSoundFontIsFluidSynthsOwnThenDebiansThenFluidR3) {
+    fluid_settings_t* settings = new_fluid_settings();
+    char* own = nullptr;
+    ASSERT_EQ(fluid_settings_getstr_default(settings, "synth.default-soundfont", &own), FLUID_OK);
+    std::vector<std::filesystem::path> expected;
+    if (own && *own) expected.emplace_back(own);
+    delete_fluid_settings(settings);
+    for (const char* file : {"/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/sounds/sf2/FluidR3_GM.sf2"})
+        if (std::find(expected.begin(), expected.end(), file) == expected.end()) expected.emplace_back(file);
+    EXPECT_EQ(app::default_soundfonts(), expected);
+
+    EXPECT_EQ(app::soundfont_to_use("/opt/sounds/mine.sf2"), "/opt/sounds/mine.sf2") << "the setting, there or not";
+    const auto first_there = std::find_if(expected.begin(), expected.end(),
+                                          [](const auto& file) { return std::filesystem::exists(file); });
+    ASSERT_NE(first_there, expected.end()) << "no General MIDI SoundFont is installed (scripts/deps)";
+    EXPECT_EQ(app::soundfont_to_use(""), *first_there);
 }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -76,25 +80,108 @@ TEST(WavFile, ChunksBeforeTheDataAreSkipped) {
     EXPECT_NEAR(sound.samples[1], -0.25f, 1.0f / 32767);
 }
 
-// A file that cannot be written is reported, whether it cannot be created or the write fails.
-TEST(WavFile, FailedWritesAreReported) {
+// Files in a folder of their own, to see that a failure leaves nothing behind.
+std::filesystem::path fresh_folder(const std::string& name) {
+    const auto dir = scratch(name);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+std::size_t files_in(const std::filesystem::path& dir) {
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(dir), {}));
+}
+
+// The most bytes a file of this process may have, for as long as it lives (a disk that
+// fills up): a write past it fails with "File too large".
+struct FileSizeLimit {
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved);
+        old_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, old_handler);
+    }
+    rlimit saved{};
+    void (*old_handler)(int) = nullptr;
+};
+
+// A file that cannot be written is reported, whether it cannot be created, is no regular
+// file or the write fails; the target is then left as it was and no half file remains.
+TEST(WavFile, FailedWritesAreReportedAndLeaveNoHalfFile) {
     const std::vector<float> samples(2 * 4410, 0.5f);
+    const auto dir = fresh_folder("failed");
+    std::ofstream(dir / "before.wav") << "what was there";
     const struct {
         std::filesystem::path file;
         std::string reason;
+        rlim_t file_size_limit;
     } cases[] = {
-        {scratch("no-such-folder") / "out.wav", "cannot be created (No such file or directory)"},
-        {"/dev/full", "could not be written (No space left on device)"},
+        {scratch("no-such-folder") / "out.wav", "cannot be created (No such file or directory)", RLIM_INFINITY},
+        {"/dev/null", "not a regular file", RLIM_INFINITY},
+        {dir, "not a regular file", RLIM_INFINITY},
+        {dir / "before.wav", "could not be written (File too large)", 1000},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
         try {
+            FileSizeLimit limit(c.file_size_limit);
             app::write_wav(c.file, samples);
             ADD_FAILURE() << c.file << " was written";
         } catch (const app::WavError& e) {
             EXPECT_EQ(std::string(e.what()), "WAV file " + c.file.string() + ": " + c.reason);
         }
     }
+    EXPECT_EQ(bytes_of(dir / "before.wav"), "what was there");
+    EXPECT_EQ(files_in(dir), 1u);
     EXPECT_THROW(app::write_wav(scratch("odd.wav"), std::vector<float>{0.1f, 0.2f, 0.3f}), std::invalid_argument);
+}
+
+// The writer takes its sound block by block, and the file holds them in order once finished;
+// until then the target is untouched.
+TEST(WavWriter, WritesItsBlocksInOrderAndPutsTheFileInPlaceWhenFinished) {
+    const auto dir = fresh_folder("blocks");
+    const auto file = dir / "out.wav";
+    std::ofstream(file) << "old";
+    {
+        app::WavWriter writer(file);
+        writer.append(std::vector<float>{0.5f, -0.5f});
+        writer.append(std::vector<float>{0.25f, -0.25f, 1.5f, -1.5f});
+        EXPECT_EQ(writer.frames(), 3u);
+        EXPECT_EQ(bytes_of(file), "old");
+        writer.finish();
+    }
+    const auto sound = app::read_wav(file);
+    const std::vector<float> expected{0.5f, -0.5f, 0.25f, -0.25f, 1.0f, -1.0f};
+    ASSERT_EQ(sound.samples.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(sound.samples[i], expected[i], 1.0f / 32767) << i;
+    EXPECT_EQ(files_in(dir), 1u);
+}
+
+// Past its limit (the format's 4 GiB, here a few frames) a writer takes nothing more, and one
+// that goes unfinished leaves the target as it was.
+TEST(WavWriter, RefusesBlocksPastItsLimitAndAnUnfinishedOneLeavesNothing) {
+    EXPECT_EQ(app::WavWriter::format_limit_frames * 4 + 44, 0xFFFFFFFFull - 3);
+    const auto dir = fresh_folder("limit");
+    const auto file = dir / "out.wav";
+    {
+        app::WavWriter writer(file, 3);
+        EXPECT_TRUE(writer.has_room_for(3));
+        EXPECT_FALSE(writer.has_room_for(4));
+        writer.append(std::vector<float>{0.1f, 0.1f, 0.2f, 0.2f});
+        try {
+            writer.append(std::vector<float>{0.3f, 0.3f, 0.4f, 0.4f});
+            ADD_FAILURE() << "written past the limit";
+        } catch (const app::WavError& e) {
+            EXPECT_NE(std::string(e.what()).find("longer than a WAV file holds"), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(writer.frames(), 2u);
+    }
+    EXPECT_EQ(files_in(dir), 0u);
 }
 
 TEST(WavFile, FilesThatAreNotSixteenBitPcmAreRefused) {

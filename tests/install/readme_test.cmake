@@ -1,0 +1,45 @@
+# The README says what the program and its desktop entry say:
+#   cmake -DPROGRAM=... -DSOURCE_DIR=... -P readme_test.cmake
+# - its exit-status rule is, word for word, the one --help gives;
+# - the course's name it gives is the desktop entry's Name, which has a translation for
+#   each of the course's five languages.
+file(READ ${SOURCE_DIR}/README.md readme)
+execute_process(COMMAND ${PROGRAM} --help OUTPUT_VARIABLE help RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "--help ended with status ${rc}")
+endif()
+
+function(words_of text out)
+  string(REGEX REPLACE "[ \t\r\n]+" " " text "${text}")
+  string(STRIP "${text}" text)
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+if(NOT help MATCHES "\nExit status\n([^\n]+(\n  [^\n]+)*)")
+  message(FATAL_ERROR "--help says no exit status")
+endif()
+words_of("${CMAKE_MATCH_1}" help_rule)
+if(NOT readme MATCHES "\n- Exit status: ([^\n]+(\n  [^\n]+)*)")
+  message(FATAL_ERROR "the README says no exit status")
+endif()
+words_of("${CMAKE_MATCH_1}" readme_rule)
+if(NOT help_rule STREQUAL readme_rule)
+  message(FATAL_ERROR "the exit status differs:\n  --help: ${help_rule}\n  README: ${readme_rule}")
+endif()
+
+if(NOT readme MATCHES "The course is called \"([^\"]+)\"")
+  message(FATAL_ERROR "the README gives no name of the course")
+endif()
+set(name "${CMAKE_MATCH_1}")
+file(STRINGS ${SOURCE_DIR}/data/piano-course.desktop entry)
+list(FIND entry "Name=${name}" at)
+if(at LESS 0)
+  message(FATAL_ERROR "the desktop entry's Name is not \"${name}\", the README's")
+endif()
+foreach(language es en it fr pt)
+  set(translated ${entry})
+  list(FILTER translated INCLUDE REGEX "^Name\\[${language}\\]=.")
+  if(NOT translated)
+    message(FATAL_ERROR "the desktop entry has no Name in ${language}")
+  endif()
+endforeach()

@@ -1,0 +1,25 @@
+# Warnings become errors only when PIANO_WERROR asks for it: off in a plain configure (a
+# user's or a distribution's build), on with -DPIANO_WERROR=ON (make test, CI).
+#   cmake -DSOURCE_DIR=... -DWORK_DIR=... -P werror_option_test.cmake
+foreach(setting OFF ON)
+  set(dir ${WORK_DIR}/werror_${setting})
+  file(REMOVE_RECURSE ${dir})
+  if(setting STREQUAL "ON")
+    set(option -DPIANO_WERROR=ON)
+  else()
+    set(option "")
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${dir} -DPIANO_TESTS=OFF ${option}
+    RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "configuring with PIANO_WERROR ${setting} failed: ${err}")
+  endif()
+  file(READ ${dir}/compile_commands.json commands)
+  string(FIND "${commands}" "-Werror" at)
+  if(setting STREQUAL "OFF" AND NOT at EQUAL -1)
+    message(FATAL_ERROR "a plain configure compiles with -Werror")
+  elseif(setting STREQUAL "ON" AND at EQUAL -1)
+    message(FATAL_ERROR "-DPIANO_WERROR=ON compiles without -Werror")
+  endif()
+  file(REMOVE_RECURSE ${dir})
+endforeach()
