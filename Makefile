@@ -1,13 +1,16 @@
 # make run   - build (release) and start the course
 # make test  - debug build with AddressSanitizer and UndefinedBehaviorSanitizer (and the
 #              platform's PIANO_ASSERT checks), a short run of the package-file fuzzer
-#              (TEST_FUZZ_SECONDS, default 30), then ctest
+#              (TEST_FUZZ_SECONDS, default 30), then ctest; then the same tests once more in
+#              a plain debug build (no sanitizers), whose allocator reuses a freed block at
+#              once, as a release build's does
 # make bench - the benchmarks (the real window's under a virtual X server)
 # make fuzz  - a bounded run of the package-file fuzzer (clang; FUZZ_SECONDS, default 60)
 # make monkey - the long monkey run and the thousand-cycle memory growth check
 JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release
 DEBUG_DIR := build/debug
+PLAIN_DIR := build/plain
 
 .PHONY: run test bench fuzz monkey build deps clean
 
@@ -28,6 +31,9 @@ test:
 	cmake --build $(DEBUG_DIR) -j $(JOBS)
 	@PIANO_WERROR=ON $(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(TEST_FUZZ_SECONDS)
 	ctest --test-dir $(DEBUG_DIR) --output-on-failure -j $(JOBS)
+	cmake -S . -B $(PLAIN_DIR) -DCMAKE_BUILD_TYPE=Debug -DPIANO_SANITIZE=OFF -DPIANO_WERROR=ON
+	cmake --build $(PLAIN_DIR) -j $(JOBS)
+	ctest --test-dir $(PLAIN_DIR) --output-on-failure -j $(JOBS)
 
 # Google Benchmark figures of the course (release build).
 bench:

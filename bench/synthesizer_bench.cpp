@@ -28,7 +28,7 @@ void render_seconds(benchmark::State& state, app::Synthesizer& synth) {
     std::vector<float> block(2 * 512);
     for (auto _ : state) {
         for (int i = 0; i < 10; ++i)
-            synth.schedule({app::Instrument::piano, 48 + 4 * i, 100, 1.0, synth.clock(), nullptr});
+            synth.schedule({app::Instrument::piano, 48 + 4 * i, 100, 1.0, synth.clock(), 0});
         for (int done = 0; done < app::Synthesizer::samples_per_second; done += 512) {
             synth.render(block.data(), std::min(512, app::Synthesizer::samples_per_second - done));
             benchmark::DoNotOptimize(block.data());

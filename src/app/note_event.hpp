@@ -22,7 +22,7 @@ struct NoteEvent {
     int velocity = 100;              // 1..127
     double seconds = 0.5;            // held this long from its start, then released (note-off)
     std::uint64_t start_sample = 0;  // on the synthesizer's own clock (samples rendered so far)
-    const void* owner = nullptr;     // whose note it is, for Synthesizer::release_owned_by
+    platform::SoundOwner owner = 0;  // whose note it is, for Synthesizer::release_owned_by
 };
 
 // What a sound of the course asks the synthesizer, starting at `start_sample` of its clock.

@@ -21,7 +21,7 @@ namespace app {
 // Synthesizer::release_owned_by does, or, with no owner, every note.
 struct ReleasePoint {
     std::uint64_t sample = 0;
-    std::optional<const void*> owner;
+    std::optional<platform::SoundOwner> owner;
 };
 
 // The render of a sound whose notes come while it goes on: only the notes and release

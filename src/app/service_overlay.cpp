@@ -1,5 +1,9 @@
 #include "app/service_overlay.hpp"
 
+#include <string>
+
+#include "course/language_table.hpp"
+
 namespace app {
 
 namespace {
@@ -13,11 +17,11 @@ void dialog(TreePainter& p, const char* title, const char* body, const char* but
     p.fill({0, 0, canvas_width, canvas_height}, course::palette::shade);
     p.fill(dialog_box, palette::panel);
     p.outline(dialog_box, palette::accent);
-    p.label({dialog_box.x, dialog_box.y + 30, dialog_box.w, 40}, title, 24, palette::accent);
-    p.label({dialog_box.x, dialog_box.y + 100, dialog_box.w, 40}, body, 18, palette::text);
+    p.label({dialog_box.x, dialog_box.y + 30, dialog_box.w, 40}, title, course::type::title, palette::accent);
+    p.label({dialog_box.x, dialog_box.y + 100, dialog_box.w, 40}, body, course::type::help, palette::text);
     const SDL_FRect close = ServiceOverlay::close_control();
     p.fill(close, palette::button);
-    p.label(close, button, 20, palette::text);
+    p.label(close, button, course::type::heading, palette::text);
 }
 
 }  // namespace
@@ -46,16 +50,17 @@ void ServiceOverlay::paint(TreePainter& p) const {
     for (const auto& b : services_.banners())
         if (b.shown && b.loaded) {
             p.fill(banner_box, palette::accent);
-            p.label(banner_box, "Anuncio", 20, palette::background);
+            p.label(banner_box, "Anuncio", course::type::heading, palette::background);
             break;  // every banner lies at the same place
         }
     for (const auto& i : services_.interstitials())
         if (i.shown) {
             p.fill({0, 0, canvas_width, canvas_height}, palette::panel);
-            p.label({0, 300, canvas_width, 80}, "Anuncio a pantalla completa", 36, palette::accent);
+            p.label({0, 300, canvas_width, 80}, "Anuncio a pantalla completa", course::type::headline, palette::accent);
             const SDL_FRect close = close_control();
             p.fill(close, palette::button);
-            p.label(close, "Cerrar", 20, palette::text);
+            p.label(close, std::string(course::words_of(course::Language::spanish).close), course::type::heading,
+                    palette::text);
             break;
         }
     if (services_.consent_form_shown())

@@ -35,7 +35,7 @@ Synthesizer::Synthesizer() {
 
 void Synthesizer::schedule(const NoteEvent& note) { push({Request::Kind::play, within_range(note)}); }
 
-void Synthesizer::release_owned_by(const void* owner) {
+void Synthesizer::release_owned_by(platform::SoundOwner owner) {
     NoteEvent of_owner;
     of_owner.owner = owner;
     push({Request::Kind::release_owner, of_owner});
@@ -100,12 +100,12 @@ void Synthesizer::apply(const Request& request) {
             release_where(false, request.note.owner);
             break;
         case Request::Kind::release_everyone:
-            release_where(true, nullptr);
+            release_where(true, 0);
             break;
     }
 }
 
-void Synthesizer::release_where(bool every_owner, const void* owner) {
+void Synthesizer::release_where(bool every_owner, platform::SoundOwner owner) {
     std::erase_if(notes_, [&](const Note& n) {
         if (!every_owner && n.event.owner != owner) return false;
         if (n.sounding) release_voice(n.voice, n.event);

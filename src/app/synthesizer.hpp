@@ -40,7 +40,7 @@ public:
     // to 0..127 and velocities to 1..127.
     void schedule(const NoteEvent& note);
     // Note-off now for every sounding note of the owner; its notes still to start are dropped.
-    void release_owned_by(const void* owner);
+    void release_owned_by(platform::SoundOwner owner);
     // The same for every note.
     void release_all();
 
@@ -89,7 +89,7 @@ private:
 
     void push(const Request& request);
     void apply(const Request& request);
-    void release_where(bool every_owner, const void* owner);
+    void release_where(bool every_owner, platform::SoundOwner owner);
     void start_and_release_due(std::uint64_t now);
     std::uint64_t next_change(std::uint64_t now) const;
     void limit(float* interleaved_stereo, int frames);

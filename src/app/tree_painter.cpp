@@ -199,7 +199,7 @@ void TreePainter::paint_object(const platform::DisplayObject& object, float ox, 
     }
     const bool has_area = b.w > 0 && b.h > 0;
     const auto& look = object.look();
-    const int size = look.text_size > 0 ? look.text_size : std::clamp(static_cast<int>(b.h * 0.45), 12, course::type::largest);
+    const int size = look.text_size > 0 ? look.text_size : std::clamp(static_cast<int>(b.h * 0.45), course::type::fitted_least, course::type::largest);
     const std::uint32_t ink = (look.ink & 0xFF) ? look.ink : palette::text;
     const auto fill_shape = [&](std::uint32_t rgba) {
         if (look.shape == platform::Shape::oval) fill_oval(rect, rgba);

@@ -3,10 +3,9 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image fontconfig)
 # Xlib, to ask the window's X server whether it offers direct rendering.
 pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
-# The icon drawn into the window, from the desktop entry's own.
-file(READ ${PROJECT_SOURCE_DIR}/data/piano-course.svg PIANO_ICON_SVG)
+# The icon drawn into the window, the desktop entry's own (course_icon.cmake).
+file(READ ${PIANO_ICON} PIANO_ICON_SVG)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/window_icon_svg.hpp.in ${CMAKE_CURRENT_BINARY_DIR}/window_icon_svg.hpp @ONLY)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/piano-course.svg)
 
 piano_add_library(window
   ${CMAKE_CURRENT_LIST_DIR}/window_icon.cpp

@@ -46,7 +46,7 @@ void check_frames(const AssignmentDescription& d) {
     int previous = d.miss_area_frame;
     std::string previous_name = "the miss area";
     for (std::size_t i = 0; i < d.targets.size(); ++i) {
-        const ScoredTarget& t = d.targets[i];
+        const course::ScoredTarget& t = d.targets[i];
         if (t.arming_frame <= previous)
             course::refuse("targets[" + std::to_string(i) + "].frame",
                            "frames must strictly increase: " + t.name + " at " + std::to_string(t.arming_frame) +
@@ -67,7 +67,7 @@ std::shared_ptr<const AssignmentDescription> parse_assignment(const nlohmann::js
     d->package = std::string(load_path);
     const auto style = course::style_of_package(d->package, path_prefix);
     if (!style) data.refuse("package", "\"" + d->package + "\" is no style and index of the assignments");
-    d->style = std::string(style->style->key);
+    d->style = style->style->style;
     d->index = style->index;
     d->slot = data.whole("slot", course::first_style_slot, course::last_style_slot);
     const int slot_of_path = style->style->first_slot + style->index - 1;

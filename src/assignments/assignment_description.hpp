@@ -15,7 +15,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "assignments/scored_exercise.hpp"
+#include "course/scored_exercise.hpp"
+#include "course/style_table.hpp"
 #include "platform/class_registry.hpp"
 
 namespace assignments {
@@ -23,13 +24,13 @@ namespace assignments {
 struct AssignmentDescription : platform::PackageData {
     std::string package;  // "tareas/tar" + style + index
     int slot = 0;         // the assignment slot that loads it, 1..70
-    std::string style;    // "rock", "blues", "funk", "latin", "jazz" or "fusion"
+    course::Style style{};
     int index = 0;        // within the style
     int start_frame = 0;
     int miss_area_frame = 0;
     int end_frame = 0;
     double score_step = 1;
-    std::vector<ScoredTarget> targets;  // clip names and arming frames, in arming order
+    std::vector<course::ScoredTarget> targets;  // clip names and arming frames, in arming order
 };
 
 // Parses and checks the data; throws platform::PackageFormatError naming the broken rule:

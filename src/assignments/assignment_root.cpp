@@ -3,7 +3,8 @@
 #include <cmath>
 
 #include "assignments/backing_player.hpp"
-#include "assignments/exercise_controls.hpp"
+#include "course/exercise_controls.hpp"
+#include "course/language_table.hpp"
 #include "course/palette.hpp"
 #include "course/score_readout.hpp"
 #include "course/style_table.hpp"
@@ -25,8 +26,8 @@ constexpr int spot_rows = 8;
 // The two help lines under the buttons.
 constexpr platform::Box first_line{40, 78, 1200, 32};
 constexpr platform::Box second_line{40, 112, 1200, 30};
-constexpr int help_size = 18;
-constexpr int end_size = 28;
+constexpr int help_size = course::type::help;
+constexpr int end_size = course::type::result;
 
 constexpr const char* end_banner = "lbl_fin";
 
@@ -55,13 +56,13 @@ void add_miss_spots(platform::DisplayObject& area) {
     glow->set_visible(false);
     area.add_child(std::move(glow));
     // The mark lies under the cells too: they are clear, and they take every click.
-    auto mark = platform::make_started<MissMark>();
+    auto mark = platform::make_started<course::MissMark>();
     mark->set_name(mark_name);
     area.add_child(std::move(mark));
     const double w = miss_area_box.w / spot_columns, h = miss_area_box.h / spot_rows;
     for (int row = 0; row < spot_rows; ++row)
         for (int column = 0; column < spot_columns; ++column) {
-            auto cell = std::make_shared<MissCell>(ScoredExercise::miss_handler_key);
+            auto cell = std::make_shared<course::MissCell>(course::ScoredExercise::miss_handler_key);
             cell->set_name("punto_" + std::to_string(column + 1) + "_" + std::to_string(row + 1));
             cell->set_box({column * w, row * h, w, h});
             area.add_child(std::move(cell));
@@ -82,8 +83,8 @@ platform::PlacedChild help_row(std::string name, int first, int last, platform::
 
 }  // namespace
 
-ScoredExerciseRules assignment_rules(const AssignmentDescription& d) {
-    ScoredExerciseRules rules;
+course::ScoredExerciseRules assignment_rules(const AssignmentDescription& d) {
+    course::ScoredExerciseRules rules;
     rules.class_name = AssignmentRoot::class_id;
     rules.total_frames = d.end_frame;  // nothing after the end frame is ever entered
     rules.start_button = "button_30";
@@ -92,7 +93,7 @@ ScoredExerciseRules assignment_rules(const AssignmentDescription& d) {
     rules.back_button = "button_98";
     rules.back_button_frame = 1;
     rules.miss_area = "mc_fallo";
-    rules.miss_area_kind = MissAreaKind::clip;
+    rules.miss_area_kind = course::MissAreaKind::clip;
     rules.miss_area_frame = d.miss_area_frame;
     rules.targets = d.targets;
     rules.hit_frame = 2;
@@ -105,13 +106,13 @@ ScoredExerciseRules assignment_rules(const AssignmentDescription& d) {
 // The top bar holds the two buttons, the title and the read-out; below it two lines of
 // help, then the miss area with the pads laid out in their arming order, left to right and
 // top to bottom, so the learner reads them in the order they come.
-ScoredExerciseLook assignment_look(const AssignmentDescription& d, std::shared_ptr<const AssignmentSounds> sounds) {
-    ScoredExerciseLook look;
+course::ScoredExerciseLook assignment_look(const AssignmentDescription& d, std::shared_ptr<const AssignmentSounds> sounds) {
+    course::ScoredExerciseLook look;
     look.miss_area_box = miss_area_box;
     look.initial_score_text = "0";
     look.target_boxes = pad_boxes(d.targets.size());
     look.dress_miss_area = add_miss_spots;
-    look.cue_of_target = [sounds](std::size_t, const ScoredTarget& target) -> std::optional<platform::Sound> {
+    look.cue_of_target = [sounds](std::size_t, const course::ScoredTarget& target) -> std::optional<platform::Sound> {
         return sounds->cue(target);
     };
     return look;
@@ -122,16 +123,17 @@ AssignmentRoot::AssignmentRoot(platform::Context& context, std::shared_ptr<const
 
 AssignmentRoot::AssignmentRoot(platform::Context& context, std::shared_ptr<const AssignmentDescription> description,
                                std::shared_ptr<const AssignmentSounds> sounds)
-    : ScoredExercise(context, assignment_rules(*description), assignment_look(*description, sounds)),
+    : course::ScoredExercise(context, assignment_rules(*description), assignment_look(*description, sounds)),
       description_(std::move(description)), sounds_(std::move(sounds)) {
-    const std::string title = std::string(course::style_of_key(description_->style)->name(course::Language::spanish)) +
+    const std::string title = std::string(course::style_row(description_->style).name(course::Language::spanish)) +
                               " · tarea " + std::to_string(description_->index);
     const int last = total_frames();
     place({"lbl_titulo", 1, last, {520, 20, 380, 50}, [title]() -> platform::ObjectPtr {
                return std::make_shared<platform::Picture>("", title, text_only);
            }});
     place({"lbl_puntos", 1, last, {920, 20, 110, 50}, []() -> platform::ObjectPtr {
-               return std::make_shared<platform::Picture>("", "Puntos", text_only);
+               return std::make_shared<platform::Picture>("", std::string(course::words_of(course::Language::spanish).points),
+                                                       text_only);
            }});
     place_help_lines();
     place({"acompanamiento", description_->start_frame, description_->end_frame - 1, {},
@@ -168,7 +170,7 @@ void AssignmentRoot::show_end_of_run() {
 }
 
 void AssignmentRoot::target_armed(std::size_t order, platform::DisplayObject& target) {
-    if (auto* pad = dynamic_cast<TargetClip*>(&target)) pad->light();
+    if (auto* pad = dynamic_cast<course::TargetClip*>(&target)) pad->light();
     if (auto* shine = glow()) {
         const platform::Box& pad = target.box();
         const platform::Box& area = miss_area_box;
@@ -181,7 +183,7 @@ void AssignmentRoot::target_armed(std::size_t order, platform::DisplayObject& ta
 
 void AssignmentRoot::target_hit(std::size_t order, platform::DisplayObject&) {
     for (const platform::Sound& note : sounds_->hit(order))
-        context().mixer.play(note, static_cast<const platform::Clip*>(this));
+        context().mixer.play(note, serial());
     if (auto* shine = glow(); shine && glowing_ == order) shine->set_visible(false);
     show_end_of_run();
 }
@@ -196,22 +198,22 @@ platform::DisplayObject* AssignmentRoot::glow() const {
 void AssignmentRoot::miss_made() {
     bool marked = false;
     if (auto* area = placed(rules().miss_area)) {
-        auto* mark = dynamic_cast<MissMark*>(area->child(mark_name));
+        auto* mark = dynamic_cast<course::MissMark*>(area->child(mark_name));
         for (const auto& child : area->children())
-            if (auto* cell = dynamic_cast<MissCell*>(child.get()); cell && cell->take_pointed() && mark) {
+            if (auto* cell = dynamic_cast<course::MissCell*>(child.get()); cell && cell->take_pointed() && mark) {
                 mark->flash_at(cell->box());
                 marked = true;
             }
         if (!marked)
-            if (auto* clip = dynamic_cast<MissAreaClip*>(area)) clip->flash();
+            if (auto* clip = dynamic_cast<course::MissAreaClip*>(area)) clip->flash();
     }
-    context().mixer.play(AssignmentSounds::miss(), static_cast<const platform::Clip*>(this));
+    context().mixer.play(AssignmentSounds::miss(), serial());
     show_end_of_run();
 }
 
 void AssignmentRoot::run_cleared() {
-    for (const ScoredTarget& target : rules().targets)
-        if (auto* pad = dynamic_cast<TargetClip*>(placed(target.name))) pad->clear_mark();
+    for (const course::ScoredTarget& target : rules().targets)
+        if (auto* pad = dynamic_cast<course::TargetClip*>(placed(target.name))) pad->clear_mark();
     if (auto* shine = glow()) shine->set_visible(false);
 }
 

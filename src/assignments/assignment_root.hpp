@@ -19,11 +19,11 @@
 
 #include "assignments/assignment_description.hpp"
 #include "assignments/assignment_sounds.hpp"
-#include "assignments/scored_exercise.hpp"
+#include "course/scored_exercise.hpp"
 
 namespace assignments {
 
-class AssignmentRoot : public ScoredExercise {
+class AssignmentRoot : public course::ScoredExercise {
 public:
     static constexpr const char* class_id = "AssignmentRoot";
 
@@ -54,8 +54,8 @@ private:
 };
 
 // The scored exercise's settings for one assignment.
-ScoredExerciseRules assignment_rules(const AssignmentDescription& description);
-ScoredExerciseLook assignment_look(const AssignmentDescription& description,
+course::ScoredExerciseRules assignment_rules(const AssignmentDescription& description);
+course::ScoredExerciseLook assignment_look(const AssignmentDescription& description,
                                    std::shared_ptr<const AssignmentSounds> sounds);
 
 }  // namespace assignments

@@ -17,7 +17,7 @@ constexpr double last_chord_seconds = 0.8;
 
 std::vector<int> frames_of(const AssignmentDescription& d) {
     std::vector<int> frames;
-    for (const ScoredTarget& t : d.targets) frames.push_back(t.arming_frame);
+    for (const course::ScoredTarget& t : d.targets) frames.push_back(t.arming_frame);
     return frames;
 }
 
@@ -72,7 +72,7 @@ void AssignmentSounds::add_bar(int bar, int frame, std::vector<platform::Sound>&
     }
 }
 
-platform::Sound AssignmentSounds::cue(const ScoredTarget& target) const {
+platform::Sound AssignmentSounds::cue(const course::ScoredTarget& target) const {
     const double late = grid_.nearest_point(target.arming_frame) - target.arming_frame;
     return course::drum_sound("aviso " + target.name, course::drum::claves, 100,
                               platform::seconds_of_frames(std::max(0.0, late)));

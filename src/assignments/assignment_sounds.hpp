@@ -33,7 +33,7 @@ public:
     std::vector<platform::Sound> backing_of_frame(int frame) const;
 
     // The cue of a target, sounded as its arming frame arms it.
-    platform::Sound cue(const ScoredTarget& target) const;
+    platform::Sound cue(const course::ScoredTarget& target) const;
     // The note of target number `order` in arming order when hit (the last target's is a chord).
     std::vector<platform::Sound> hit(std::size_t order) const;
     // The short low drum of a miss.

@@ -1,6 +1,9 @@
 #include "assignments/backing_music.hpp"
 
+#include <array>
+
 #include "course/note_sounds.hpp"
+#include "platform/assertion.hpp"
 
 namespace assignments {
 
@@ -43,7 +46,6 @@ constexpr const char* low_conga = "conga grave";
 // the bass drives eighths on the root; A, A, D, E.
 BackingMusic rock() {
     BackingMusic m;
-    m.style = "rock";
     m.straight.time = pulse(0.5, 8, drum::closed_hat, 55, 40, hat);
     m.straight.kit = {{0, drum::kick, 70, kick}, {1, drum::snare, 65, snare}, {2, drum::kick, 65, kick},
                       {2.5, drum::kick, 55, kick}, {3, drum::snare, 65, snare}};
@@ -60,7 +62,6 @@ BackingMusic rock() {
 // walking root, third, fifth, sixth through the twelve bars in A.
 BackingMusic blues() {
     BackingMusic m;
-    m.style = "blues";
     m.swings = true;
     const std::vector<DrumHit> backbeat = {{0, drum::kick, 60, kick}, {1, drum::snare, 58, snare},
                                            {2, drum::kick, 60, kick}, {3, drum::snare, 58, snare}};
@@ -79,7 +80,6 @@ BackingMusic blues() {
 // the snare; the bass pops octaves and the seventh; E, E, A, E.
 BackingMusic funk() {
     BackingMusic m;
-    m.style = "funk";
     m.straight.time = pulse(0.25, 16, drum::closed_hat, 50, 30, hat);
     m.straight.time[14] = {3.5, drum::open_hat, 48, open_hat};
     m.straight.kit = {{0, drum::kick, 72, kick},   {0.75, drum::kick, 55, kick}, {1, drum::snare, 70, snare},
@@ -97,7 +97,6 @@ BackingMusic funk() {
 // the tumbao, the fifth on the and of two and the next chord's root on four; Am, Dm, E, Am.
 BackingMusic latin() {
     BackingMusic m;
-    m.style = "latin";
     m.straight.time = pulse(1, 4, drum::cowbell, 42, 42, bell);
     m.straight.kit = {{1, drum::high_conga, 50, high_conga}, {1.5, drum::kick, 55, kick},
                       {2, drum::high_conga, 36, high_conga},   {3, drum::low_conga, 55, low_conga},
@@ -113,7 +112,6 @@ BackingMusic latin() {
 // bass walks through G minor 7, C7, F, D7 with chromatic steps into each chord.
 BackingMusic jazz() {
     BackingMusic m;
-    m.style = "jazz";
     m.swings = true;
     const std::vector<DrumHit> feet = {{1, drum::pedal_hat, 45, foot_hat}, {3, drum::pedal_hat, 45, foot_hat}};
     m.straight.time = pulse(0.5, 8, drum::ride, 50, 36, ride);
@@ -139,7 +137,6 @@ BackingMusic jazz() {
 // bass moves through the minor chords of D dorian: Dm7, Em7, Am7, Em7.
 BackingMusic fusion() {
     BackingMusic m;
-    m.style = "fusion";
     m.straight.time = pulse(0.25, 16, drum::closed_hat, 28, 28, hat);
     for (int accent : {0, 3, 6, 8, 11, 14}) m.straight.time[static_cast<std::size_t>(accent)].velocity = 48;
     m.straight.kit = {{0, drum::kick, 65, kick},    {0.75, drum::kick, 50, kick}, {1, drum::snare, 60, snare},
@@ -155,11 +152,34 @@ BackingMusic fusion() {
 
 }  // namespace
 
-const BackingMusic& backing_music(std::string_view style) {
-    static const BackingMusic all[] = {rock(), blues(), funk(), latin(), jazz(), fusion()};
-    for (const BackingMusic& music : all)
-        if (music.style == style) return music;
-    return all[0];
+namespace {
+
+// Each style's backing, by the style table's row.
+struct StyleBacking {
+    course::Style style;
+    BackingMusic (*compose)();
+};
+constexpr auto backings = std::to_array<StyleBacking>({
+    {course::Style::rock, rock},
+    {course::Style::blues, blues},
+    {course::Style::funk, funk},
+    {course::Style::latin, latin},
+    {course::Style::jazz, jazz},
+    {course::Style::fusion, fusion},
+});
+static_assert(course::one_row_per_style(backings), "one backing for each style, in the style table's order");
+
+}  // namespace
+
+const BackingMusic& backing_music(course::Style style) {
+    static const auto composed = [] {
+        std::array<BackingMusic, course::style_count> music;
+        for (std::size_t i = 0; i < backings.size(); ++i) music[i] = backings[i].compose();
+        return music;
+    }();
+    const auto row = static_cast<std::size_t>(style);
+    PIANO_ASSERT(row < composed.size(), "a style is a row of the style table");
+    return composed[row];
 }
 
 }  // namespace assignments

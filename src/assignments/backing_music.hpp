@@ -6,9 +6,9 @@
 // Times are in beats from the start of a four-beat bar.
 
 #include <optional>
-#include <string>
-#include <string_view>
 #include <vector>
+
+#include "course/style_table.hpp"
 
 namespace assignments {
 
@@ -37,7 +37,6 @@ struct BackingBar {
 };
 
 struct BackingMusic {
-    std::string style;
     bool swings = false;  // blues and jazz: swung where the targets allow it
     DrumBar straight;
     std::optional<DrumBar> swung;
@@ -47,7 +46,7 @@ struct BackingMusic {
     std::vector<int> last_chord;   // the last target's
 };
 
-// The music of a style key ("rock", "blues", ...); rock for a key that is none.
-const BackingMusic& backing_music(std::string_view style);
+// The music of a style: each style of the style table has its own.
+const BackingMusic& backing_music(course::Style style);
 
 }  // namespace assignments

@@ -27,7 +27,7 @@ protected:
 
 private:
     void frame_1();
-    platform::SoundOwner owner() const noexcept { return &timeline_; }
+    platform::SoundOwner owner() const noexcept { return timeline_.serial(); }
 
     platform::SoundMixer& mixer_;
     const platform::Clip& timeline_;

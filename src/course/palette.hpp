@@ -26,11 +26,26 @@ constexpr std::uint32_t help = 0xA9B1CCFF;        // help lines: what to do, qui
 
 namespace course::type {
 
-// Label sizes in canvas pixels. A label takes the largest size up to `largest` that its
-// box allows; below `easy` it is hard to read at the canvas size and goes on two lines
-// where the box is tall enough; `smallest` is the floor.
+// Label sizes in canvas pixels. A label without a size of its own takes the largest size
+// up to `largest` that its box allows, starting from at least `fitted_least`; below `easy`
+// it is hard to read at the canvas size and goes on two lines where the box is tall
+// enough; `smallest` is the floor.
 constexpr int largest = 28;
+constexpr int fitted_least = 12;
 constexpr int easy = 14;
 constexpr int smallest = 9;
+
+// The sizes that labels are set in by what they are.
+constexpr int figure = 40;       // a target pad's number
+constexpr int headline = 36;     // a line over the whole screen (a full-screen advert)
+constexpr int symbol = 30;       // a mark drawn as a letter (the cross of a miss)
+constexpr int result = 28;       // a run's result, at its end
+constexpr int chord = 26;        // a lesson's chord symbol
+constexpr int title = 24;        // a dialog's title
+constexpr int label = 22;        // controls and keys; the line under a reading page
+constexpr int heading = 20;      // headings over a page's groups; a dialog's button
+constexpr int help = 18;         // help lines, note names under a staff, a dialog's text
+constexpr int small_label = 16;  // labels of narrow keys (the black keys)
+constexpr int slot_label = 15;   // a row of slot buttons on the lessons page
 
 }  // namespace course::type

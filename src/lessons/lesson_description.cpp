@@ -79,7 +79,7 @@ std::shared_ptr<const LessonDescription> parse_lesson(const nlohmann::json& json
     d->package = std::string(load_path);
     const auto style = course::style_of_package(d->package, path_prefix);
     if (!style) data.refuse("package", "\"" + d->package + "\" names no lesson of the style index");
-    d->style = std::string(style->style->key);
+    d->style = style->style->style;
     d->index = style->index;
     d->slot = style->style->first_slot + style->index - 1;
     const int slot = data.whole("slot", course::first_style_slot, course::last_style_slot);

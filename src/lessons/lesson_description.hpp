@@ -18,6 +18,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "course/style_table.hpp"
 #include "lessons/lesson_piece.hpp"
 #include "platform/class_registry.hpp"
 
@@ -34,7 +35,7 @@ struct PartDescription {
 struct LessonDescription : platform::PackageData {
     std::string package;  // "lecciones/" + style + index
     int slot = 0;         // the lesson slot that loads it, 1..70
-    std::string style;    // "rock", "blues", "funk", "latin", "jazz" or "fusion"
+    course::Style style{};
     int index = 0;        // within the style
     PartDescription part_a;
     PartDescription part_c;

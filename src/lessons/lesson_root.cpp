@@ -7,6 +7,7 @@
 #include "lessons/count_in_beat.hpp"
 #include "lessons/lesson_control.hpp"
 #include "lessons/measure_player.hpp"
+#include "platform/assertion.hpp"
 #include "platform/button.hpp"
 #include "platform/picture.hpp"
 #include "platform/text_field.hpp"
@@ -32,8 +33,8 @@ constexpr double part_c_row_y = 540;
 constexpr double measure_buttons_x = 200;
 constexpr double measure_button_step = 86;
 
-std::string style_title(const std::string& style) {
-    return std::string(course::style_of_key(style)->name(course::Language::spanish));
+std::string style_title(course::Style style) {
+    return std::string(course::style_row(style).name(course::Language::spanish));
 }
 
 platform::PlacedChild picture(std::string name, int first, int last, platform::Box box, std::string label,
@@ -136,6 +137,10 @@ void LessonRoot::place_players(const PartDescription& part,
                                const std::vector<std::shared_ptr<const TimedMeasure>>& measures) {
     if (measures.empty()) return;
     const auto& starts = part.measure_starts;
+    PIANO_ASSERT(starts.size() == measures.size(), "a part's piece has a measure for each measure start");
+    for (std::size_t k = 0; k < measures.size(); ++k)
+        PIANO_ASSERT(starts[k] > part.return_frame && starts[k] + measures[k]->frames - 1 <= total_frames(),
+                     "a part's measures lie on the timeline, after its return frame");
     auto& mixer = context_.mixer;
     const RollPlace roll{roll_box, chord_box};
     const auto next_of = [&](std::size_t k) { return k + 1 < measures.size() ? measures[k + 1] : nullptr; };
@@ -173,7 +178,7 @@ void LessonRoot::place_part(const PartDescription& part, char letter, double row
         place({measure_button_name(letter, k), 1, last, button_box(k - 1), [k]() -> platform::ObjectPtr {
                    auto b = std::make_shared<platform::Button>("", std::to_string(k));
                    b->set_fill(course::palette::button);
-                   b->set_text_size(22);
+                   b->set_text_size(course::type::label);
                    return b;
                }});
     }
@@ -188,11 +193,10 @@ void LessonRoot::place_part(const PartDescription& part, char letter, double row
         mark.h = 5;
         place(picture("marca_compas", first, end - 1, mark, "", accent));
     }
-    const auto* owner = static_cast<const platform::Clip*>(this);
     for (double at : count_in_beats(*description_, letter)) {
         const int frame = static_cast<int>(std::floor(at));
-        place_clip<CountInBeat>("cuenta", frame, frame, {720, 68, 20, 20}, &context_.mixer,
-                                static_cast<platform::SoundOwner>(owner), platform::seconds_of_frames(at - frame));
+        place_clip<CountInBeat>("cuenta", frame, frame, {720, 68, 20, 20}, &context_.mixer, serial(),
+                                platform::seconds_of_frames(at - frame));
     }
 }
 

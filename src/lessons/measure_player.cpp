@@ -6,6 +6,7 @@
 
 #include "course/note_sounds.hpp"
 #include "course/palette.hpp"
+#include "platform/assertion.hpp"
 #include "platform/picture.hpp"
 
 namespace lessons {
@@ -21,7 +22,7 @@ double usual_frames(const TimedMeasure& m) { return m.frames_per_beat * m.beats;
 platform::PlacedChild chord_row(int first, int last, platform::Box box, const std::string& chord) {
     return {"acorde", first, last, box, [chord]() -> platform::ObjectPtr {
                 auto label = std::make_shared<platform::Picture>("", "Acorde: " + chord);
-                label->set_text_size(26);
+                label->set_text_size(course::type::chord);
                 label->set_ink(course::palette::accent);
                 return label;
             }};
@@ -34,6 +35,11 @@ MeasurePlayer::MeasurePlayer(platform::SoundMixer* mixer, std::shared_ptr<const 
                              RollPlace where, Motion motion)
     : Clip("MeasurePlayer", std::max(1, measure->frames)), mixer_(mixer), measure_(std::move(measure)),
       next_(std::move(next)), place_(where), motion_(motion) {
+    // The checked description gives every measure a frame or more, and every note a start
+    // inside its measure: each note sounds from one of this clip's frames.
+    PIANO_ASSERT(measure_->frames >= 1, "a measure lasts a frame or more");
+    for (const TimedNote& note : measure_->notes)
+        PIANO_ASSERT(note.frame() >= 1 && note.frame() <= measure_->frames, "a measure's notes start inside it");
     draw_roll(keyboard);
     const auto& chords = measure_->chords;
     const int last = total_frames();
@@ -83,11 +89,11 @@ void MeasurePlayer::frame(int f) {
     roll_->set_position(roll_->box().x, (f - 1) * place_.roll.h / 2 / usual_frames(*measure_));
     for (const TimedNote& note : measure_->notes)
         if (note.frame() == f)
-            mixer_->play(course::piano_note(note.key, note.seconds(), note.velocity, note.offset_seconds()), this);
+            mixer_->play(course::piano_note(note.key, note.seconds(), note.velocity, note.offset_seconds()), serial());
 }
 
 void MeasurePlayer::taken_off() {
-    if (motion_ == Motion::plays) mixer_->stop_owned_by(this);
+    if (motion_ == Motion::plays) mixer_->stop_owned_by(serial());
 }
 
 MeasureKeys::MeasureKeys(const TimedMeasure& measure, const course::KeyboardLayout& keyboard)

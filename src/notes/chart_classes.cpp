@@ -1,7 +1,6 @@
 #include <memory>
 
 #include "notes/chart_description.hpp"
-#include "notes/chart_slots.hpp"
 #include "notes/note_chart_root.hpp"
 #include "notes/notes_classes.hpp"
 #include "platform/class_registry.hpp"
@@ -23,7 +22,6 @@ void register_chart_classes(platform::ClassRegistry& registry) {
                               if (!chart) return nullptr;
                               return std::make_shared<NoteChartRoot>(context.mixer, std::move(chart));
                           }});
-    register_chart_slots(registry);
 }
 
 }  // namespace notes

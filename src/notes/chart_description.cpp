@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "course/language_table.hpp"
 #include "course/package_data.hpp"
 #include "notes/key_strip.hpp"
 
@@ -17,7 +18,6 @@ using nlohmann::json;
 
 // Key strips stand between a page's text and its page buttons.
 constexpr platform::Box strip_area{0, 230, 1280, 370};
-constexpr std::array<std::string_view, 5> chart_languages = {"esp", "ing", "ital", "fran", "port"};
 // Names of the chart root's own children, which a strip may not take.
 constexpr std::array<std::string_view, 10> chart_own_names = {
     "btn_siguiente", "button_1", "button_2", "button_1bis", "button_2bis", "button_3",
@@ -71,8 +71,12 @@ std::shared_ptr<const ChartDescription> parse_chart_description(const json& json
     auto chart = std::make_shared<ChartDescription>();
 
     chart->language = data.text("language");
-    if (std::find(chart_languages.begin(), chart_languages.end(), chart->language) == chart_languages.end())
-        data.refuse("language", "\"" + chart->language + "\" is none of esp, ing, ital, fran, port");
+    if (!course::language_of_code(chart->language)) {
+        std::string codes;
+        for (const course::LanguageRow& row : course::languages)
+            codes += (codes.empty() ? "" : ", ") + std::string(row.code);
+        data.refuse("language", "\"" + chart->language + "\" is none of " + codes);
+    }
     if (load_path != "notas/notas_" + chart->language)
         data.refuse("language", "\"" + chart->language + "\" is not the language of " + std::string(load_path));
 

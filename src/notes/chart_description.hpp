@@ -39,7 +39,7 @@ struct ChartPage {
 };
 
 struct ChartDescription : platform::PackageData {
-    std::string language;  // esp, ing, ital, fran or port
+    std::string language;  // the code of a language of the language table: esp, ing, ...
     NoteNames note_names;
     std::string next_label;
     std::string previous_label;

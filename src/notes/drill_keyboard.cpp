@@ -51,7 +51,7 @@ std::string DrillKeyboard::key_suffix(int key) {
 
 void DrillKeyboard::wrong_key(int key) {
     light(key, course::palette::error);
-    mixer_.play(course::piano_note(key, 0.5, 70), nullptr);
+    mixer_.play(course::piano_note(key, 0.5, 70), serial());
 }
 
 platform::ObjectPtr button_holding_keyboard(std::string name, platform::SoundMixer& mixer) {

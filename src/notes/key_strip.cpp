@@ -17,8 +17,8 @@ constexpr double white_width = 80;
 constexpr double keyboard_height = 165;
 constexpr double name_top = 170;
 constexpr double name_height = 40;
-constexpr int white_name_size = 22;
-constexpr int black_name_size = 16;
+constexpr int white_name_size = course::type::label;
+constexpr int black_name_size = course::type::small_label;
 constexpr double black_name_height = 36;
 
 int whites_of(int keys) { return keys == 13 ? 8 : 7; }

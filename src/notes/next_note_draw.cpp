@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/assertion.hpp"
 #include "platform/clip.hpp"
 #include "platform/random.hpp"
 
@@ -20,7 +21,9 @@ int next_note_frame(double r, int last_note_frame) {
 void draw_next_note(platform::Clip& drawer, platform::Random& random, int last_note_frame) {
     auto* drill = dynamic_cast<platform::Clip*>(drawer.parent());
     if (!drill) return;
-    drill->go_to_and_stop(next_note_frame(random.next(), last_note_frame));
+    const int frame = next_note_frame(random.next(), last_note_frame);
+    PIANO_ASSERT(frame >= 2 && frame <= last_note_frame, "a drawn note frame lies inside the drill's layout");
+    drill->go_to_and_stop(frame);
 }
 
 }  // namespace notes

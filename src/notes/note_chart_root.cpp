@@ -55,7 +55,7 @@ void NoteChartRoot::place_page(int page, const ChartPage& content, platform::Sou
                [line] { return std::make_shared<platform::Picture>("", line); }});
     }
     for (const ChartStrip& strip : content.strips) {
-        const platform::SoundOwner owner = this;
+        const platform::SoundOwner owner = serial();
         const NoteNames* names = &chart_->note_names;  // the description lives as long as this root
         place({strip.name, page, page, strip.box, [strip, names, &mixer, owner] {
                    return std::make_shared<KeyStrip>(strip.strip_class, *names, strip.octave, mixer, owner);

@@ -31,7 +31,7 @@ void NoteClip::frame_1() { stop(); }
 
 void NoteClip::run_begins() {
     ++runs_;
-    context_.mixer.play(course::piano_note(note_key(note_), 0.8), nullptr);
+    context_.mixer.play(course::piano_note(note_key(note_), 0.8), serial());
 }
 
 void NoteClip::frame_10() {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "course/language_table.hpp"
 #include "course/palette.hpp"
 #include "course/score_readout.hpp"
 #include "notes/drill_keyboard.hpp"
@@ -12,6 +13,7 @@
 #include "notes/keyboard_clip.hpp"
 #include "notes/note_names.hpp"
 #include "notes/pressable_key.hpp"
+#include "platform/assertion.hpp"
 #include "platform/debug_trace.hpp"
 #include "platform/picture.hpp"
 #include "platform/sound_mixer.hpp"
@@ -46,6 +48,10 @@ const ErrorClipClass& error_clip_class(int last_note_frame) {
 NoteDrill::NoteDrill(platform::Context& context, const DrillParameters& parameters)
     : Clip(std::string(parameters.class_name), parameters.removal_frame), context_(context),
       parameters_(parameters), last_note_frame_(last_note_frame(parameters.layout)) {
+    PIANO_ASSERT(last_note_frame_ < parameters_.win_screen && parameters_.win_screen < parameters_.removal_frame,
+                 "a drill's win screen follows its note frames and comes before its removal frame");
+    for (const NoteFrame& nf : note_frames(parameters_.layout))
+        PIANO_ASSERT(nf.frame >= 2 && nf.frame <= last_note_frame_, "a drill's note frames lie inside its layout");
     set_box(look::drill_box);
     set_fill(course::palette::background);
     lay_out();
@@ -79,9 +85,10 @@ void NoteDrill::lay_out() {
     const bool con = parameters_.kind == DrillKind::con;
     platform::Context* context = &context_;
 
+    const course::ScreenWords& spanish = course::words_of(course::Language::spanish);
     // Centred over the staff, clear of its clef.
     place(picture("titulo", 1, W, {400, 10, 480, 40}, title_of(parameters_)));
-    place(picture("puntos_etiqueta", 1, W, {880, 10, 140, 40}, "Puntos"));
+    place(picture("puntos_etiqueta", 1, W, {880, 10, 140, 40}, std::string(spanish.points)));
     // Until the first scoring click the read-out shows the 0 a new drill starts from.
     place({"score_txt", 1, W, {1030, 10, 160, 40}, [] {
                auto field = std::make_shared<platform::TextField>("score_txt", "0");
@@ -141,7 +148,8 @@ void NoteDrill::lay_out() {
 
     // Drawn in the accent colour like the close buttons of the content slots.
     place({"btn_cerrar_ej", 1, W, look::close_box, [] {
-               auto close = std::make_shared<platform::Button>("btn_cerrar_ej", "Cerrar");
+               auto close = std::make_shared<platform::Button>(
+                   "btn_cerrar_ej", std::string(course::words_of(course::Language::spanish).close));
                close->set_fill(course::palette::accent);
                return close;
            }});

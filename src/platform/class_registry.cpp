@@ -1,8 +1,22 @@
 #include "platform/class_registry.hpp"
 
+#include "platform/assertion.hpp"
+
 namespace platform {
 
-void ClassRegistry::add_clip(std::string name, ClipFactory make) { clips_[std::move(name)] = std::move(make); }
+namespace {
+
+template <class Map, class Value> void add_once(Map& classes, std::string name, Value value, const char* kind) {
+    const auto [at, added] = classes.try_emplace(std::move(name), std::move(value));
+    if (!added) throw std::logic_error(std::string(kind) + " class \"" + at->first + "\" is registered twice");
+}
+
+}  // namespace
+
+void ClassRegistry::add_clip(std::string name, ClipFactory make) {
+    PIANO_ASSERT(!frozen(), "clip classes are registered before the first package load");
+    add_once(clips_, std::move(name), std::move(make), "clip");
+}
 
 bool ClassRegistry::has_clip(std::string_view name) const { return clips_.find(name) != clips_.end(); }
 
@@ -18,7 +32,8 @@ std::shared_ptr<Clip> ClassRegistry::create_clip(std::string_view name, Context&
 }
 
 void ClassRegistry::add_package(std::string name, PackageClass root_class) {
-    packages_[std::move(name)] = std::move(root_class);
+    PIANO_ASSERT(!frozen(), "package root classes are registered before the first package load");
+    add_once(packages_, std::move(name), std::move(root_class), "package root");
 }
 
 const PackageClass* ClassRegistry::package_class(std::string_view name) const {

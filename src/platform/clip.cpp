@@ -115,8 +115,7 @@ void Clip::reconcile() {
         if (!placement_[row].name.empty()) object->set_name(placement_[row].name);
         object->set_box(placement_[row].box);
         show_by_frame(row, *object);
-        object->placed_owner_ = this;
-        object->placed_owner_alive_ = weak_from_this();
+        object->placed_owner_ = serial();
         object->placed_row_ = row;
         // Placed children lie above the placed rows before them and below code-added children.
         std::size_t index = 0;
@@ -140,7 +139,7 @@ void Clip::placed_child_added(DisplayObject& child) {
     DisplayObject*& slot = placed_present_[child.placed_row_];
     if (slot && slot != &child) {
         // A fresh object already fills this row: the returning one is an ordinary child now.
-        child.placed_owner_ = nullptr;
+        child.placed_owner_ = 0;
         return;
     }
     slot = &child;

@@ -1,6 +1,7 @@
 #include "platform/display_object.hpp"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/assertion.hpp"
 #include "platform/clip.hpp"
@@ -8,7 +9,13 @@
 
 namespace platform {
 
-DisplayObject::DisplayObject(Kind kind, std::string name) : kind_(kind), name_(std::move(name)) {}
+namespace {
+// Serial numbers start at 1, so 0 names no object.
+std::atomic<std::uint64_t> next_serial{1};
+}  // namespace
+
+DisplayObject::DisplayObject(Kind kind, std::string name)
+    : kind_(kind), serial_number_(next_serial.fetch_add(1, std::memory_order_relaxed)), name_(std::move(name)) {}
 
 DisplayObject::~DisplayObject() {
     for (auto& c : children_) c->parent_ = nullptr;

@@ -59,6 +59,10 @@ public:
     DisplayObject& operator=(const DisplayObject&) = delete;
 
     Kind kind() const noexcept { return kind_; }
+    // The object's serial number: given once when it is made, never given to another object
+    // of the run, so it tells two objects apart where an address cannot (an object freed and
+    // a new one made in its place). Sounds name their owner by it.
+    std::uint64_t serial() const noexcept { return serial_number_; }
     const std::string& name() const noexcept { return name_; }
     void set_name(std::string name) { name_ = std::move(name); }
     // "Button", "TextField", "Picture", "Stage"; a clip answers its class name.
@@ -156,6 +160,7 @@ private:
     }
 
     Kind kind_;
+    std::uint64_t serial_number_;
     std::string name_;
     Box box_;
     Look look_;
@@ -168,14 +173,13 @@ private:
     std::size_t playing_below_ = 0;
     ExecutionList execution_list_;
 
-    // Placement bookkeeping: the clip whose placement table created this object, and the row.
-    // The owner is matched by address while the weak pointer to it lives, so a new clip made
-    // at a dead owner's address never matches (the dead owner's pointer has expired).
-    DisplayObject* placed_owner_ = nullptr;
-    std::weak_ptr<DisplayObject> placed_owner_alive_;
+    // Placement bookkeeping: the serial number of the clip whose placement table created this
+    // object (0: none), and the row. A new clip made at a dead owner's address has a serial
+    // of its own, so it never matches.
+    std::uint64_t placed_owner_ = 0;
     std::size_t placed_row_ = 0;
     bool placed_by(const DisplayObject* owner) const noexcept {
-        return placed_owner_ != nullptr && placed_owner_ == owner && !placed_owner_alive_.expired();
+        return placed_owner_ != 0 && owner != nullptr && placed_owner_ == owner->serial_number_;
     }
 };
 

@@ -272,6 +272,7 @@ std::optional<std::string> PackageLibrary::leads_out(const std::filesystem::path
 }
 
 void PackageLibrary::request(const std::shared_ptr<PackageLoader>& loader, std::uint64_t serial, std::string path) {
+    classes_.freeze();  // the worker reads the registry from now on
     auto job = std::make_shared<Job>();
     job->loader = loader;
     job->serial = serial;
@@ -432,7 +433,7 @@ void PackageLoader::load(std::string path) {
 void PackageLoader::unload_and_stop() {
     if (root_) {
         root_->stop_all_nested();
-        context_.mixer.stop_owned_by(root_.get());
+        context_.mixer.stop_owned_by(root_->serial());
     }
     unload();
 }

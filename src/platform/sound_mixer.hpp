@@ -3,10 +3,11 @@
 // piano for every pitched note, the drum kit for clicks, count-ins and backings, a bass
 // where a backing wants one), with its key, velocity and length, starting `offset_seconds`
 // after the start of the frame that plays it, so a rhythm keeps its own time between the
-// frames. Each sound is played on behalf of an owner (a package root, a clip), so
-// unloading a package can stop its own sounds. Stopping releases notes (note-off through
+// frames. Each sound is played on behalf of an owner (a package root, a clip), named by
+// its serial number, so unloading a package can stop its own sounds and no other's. Stopping releases notes (note-off through
 // the instrument's own release), it never cuts them.
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,7 +26,8 @@ struct Sound {
     double offset_seconds = 0;    // after the start of the frame that plays it
 };
 
-using SoundOwner = const void*;
+// The serial number of the display object a sound is played for (DisplayObject::serial).
+using SoundOwner = std::uint64_t;
 
 class SoundMixer {
 public:
@@ -42,7 +44,7 @@ class RecordingMixer : public SoundMixer {
 public:
     struct Played {
         Sound sound;
-        SoundOwner owner = nullptr;
+        SoundOwner owner = 0;
     };
 
     explicit RecordingMixer(bool keeps_record = true) : keeps_record_(keeps_record) {}

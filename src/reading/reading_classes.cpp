@@ -6,7 +6,6 @@
 #include "reading/pause_control.hpp"
 #include "reading/reading_piece.hpp"
 #include "reading/reading_root.hpp"
-#include "reading/reading_slots.hpp"
 
 namespace reading {
 
@@ -24,7 +23,6 @@ void register_classes(platform::ClassRegistry& registry) {
                               if (!piece) return nullptr;
                               return std::make_shared<ReadingRoot>(context, std::move(piece));
                           }});
-    register_reading_slots(registry);
 }
 
 }  // namespace reading

@@ -1,8 +1,10 @@
 #include "reading/reading_root.hpp"
 
+#include "course/language_table.hpp"
 #include "course/note_sounds.hpp"
 #include "course/palette.hpp"
 #include "course/score_readout.hpp"
+#include "platform/assertion.hpp"
 #include "platform/button.hpp"
 #include "platform/context.hpp"
 #include "reading/note_target.hpp"
@@ -23,7 +25,7 @@ constexpr const char* miss_handler = "scored_exercise.missed";
 
 // The line under the page that says the piece has ended.
 constexpr platform::Box end_line_box{290, ReadingRoot::staff_area.y + staff::height + 3, 700, 34};
-constexpr int end_line_size = 22;
+constexpr int end_line_size = course::type::label;
 
 platform::Box on_root(platform::Box box) {
     return {box.x + ReadingRoot::staff_area.x, box.y + ReadingRoot::staff_area.y, box.w, box.h};
@@ -34,8 +36,8 @@ platform::Box within(platform::Box box, const platform::Box& frame) {
     return {box.x - frame.x, box.y - frame.y, box.w, box.h};
 }
 
-assignments::ScoredExerciseRules reading_rules(const ReadingPiece& piece) {
-    assignments::ScoredExerciseRules rules;
+course::ScoredExerciseRules reading_rules(const ReadingPiece& piece) {
+    course::ScoredExerciseRules rules;
     rules.class_name = ReadingRoot::class_id;
     rules.total_frames = ReadingRoot::total;
     rules.start_button = "button_30";
@@ -44,7 +46,7 @@ assignments::ScoredExerciseRules reading_rules(const ReadingPiece& piece) {
     rules.back_button = "button_132";
     rules.back_button_frame = ReadingRoot::back_button_frame;
     rules.miss_area = "btn_fallo";
-    rules.miss_area_kind = assignments::MissAreaKind::button;
+    rules.miss_area_kind = course::MissAreaKind::button;
     rules.miss_area_frame = ReadingRoot::miss_area_frame;
     rules.targets.reserve(piece.number_of_targets());
     for (std::size_t order = 0; order < piece.number_of_targets(); ++order)
@@ -59,8 +61,8 @@ assignments::ScoredExerciseRules reading_rules(const ReadingPiece& piece) {
 
 }  // namespace
 
-assignments::ScoredExerciseLook ReadingRoot::look_of(const StaffLayout& layout, ReadingRoot* root) {
-    assignments::ScoredExerciseLook look;
+course::ScoredExerciseLook ReadingRoot::look_of(const StaffLayout& layout, ReadingRoot* root) {
+    course::ScoredExerciseLook look;
     look.start_button_box = {20, 10, 170, 40};
     look.start_button_label = "Comenzar";
     look.back_button_box = {200, 10, 200, 40};
@@ -73,7 +75,7 @@ assignments::ScoredExerciseLook ReadingRoot::look_of(const StaffLayout& layout, 
     look.target_boxes.reserve(layout.notes.size());
     for (const NotePlace& note : layout.notes) look.target_boxes.push_back(on_root(note.hit_area));
 
-    look.make_target = [root](std::size_t order, const assignments::ScoredTarget&) -> std::shared_ptr<platform::Clip> {
+    look.make_target = [root](std::size_t order, const course::ScoredTarget&) -> std::shared_ptr<platform::Clip> {
         const NotePlace& note = root->layout().notes[order];
         return std::make_shared<NoteTarget>(root->piece().notes[order].spanish_name(), within(note.head, note.hit_area),
                                             within(note.name, note.hit_area), staff::name_size);
@@ -81,7 +83,7 @@ assignments::ScoredExerciseLook ReadingRoot::look_of(const StaffLayout& layout, 
     look.dress_miss_area = [root](platform::DisplayObject& area) { root->dress_staff_area(area); };
     // The arming frame of a note is where the cursor reaches it and the note sounds.
     look.show_armed_target = [root](std::size_t order) { root->move_cursor(order); };
-    look.cue_of_target = [root](std::size_t order, const assignments::ScoredTarget&) -> std::optional<platform::Sound> {
+    look.cue_of_target = [root](std::size_t order, const course::ScoredTarget&) -> std::optional<platform::Sound> {
         return course::piano_note(root->piece().notes[order].key(), 0.3, 80);
     };
     return look;
@@ -92,8 +94,10 @@ ReadingRoot::ReadingRoot(platform::Context& context, std::shared_ptr<const Readi
 
 ReadingRoot::ReadingRoot(platform::Context& context, std::shared_ptr<const ReadingPiece> piece,
                          std::shared_ptr<const StaffLayout> layout)
-    : ScoredExercise(context, reading_rules(*piece), look_of(*layout, this)), piece_(std::move(piece)),
+    : course::ScoredExercise(context, reading_rules(*piece), look_of(*layout, this)), piece_(std::move(piece)),
       layout_(std::move(layout)) {
+    PIANO_ASSERT(piece_->notes.size() == piece_->number_of_targets() && layout_->notes.size() == piece_->notes.size(),
+                 "a reading piece writes one note for each of its targets");
     const int last = total_frames();
     const std::string title = std::string(piece_->clef == Clef::treble ? "Lectura en clave de sol " : "Lectura en clave de fa ") +
                               std::to_string(piece_->number);
@@ -105,7 +109,9 @@ ReadingRoot::ReadingRoot(platform::Context& context, std::shared_ptr<const Readi
                return button;
            }});
     place_clip<PauseControl>(PauseControl::class_id, 1, last, {410, 10, 290, 40});
-    place({"puntos", 1, last, {960, 10, 100, 40}, [] { return std::make_shared<platform::Picture>("", "Puntos"); }});
+    place({"puntos", 1, last, {960, 10, 100, 40}, [] {
+               return std::make_shared<platform::Picture>("", std::string(course::words_of(course::Language::spanish).points));
+           }});
     place({"fin", end_frame, last, end_line_box, [this] {
                auto line = std::make_shared<platform::Picture>("", end_text(score()), accent);
                line->set_ink(background);
@@ -142,7 +148,7 @@ void ReadingRoot::move_cursor(std::size_t order) {
 void ReadingRoot::mark_miss(platform::DisplayObject& area) {
     if (!area.is_armed(miss_handler)) return;
     if (auto flash = flash_.lock()) flash->flash();
-    context().mixer.play(course::drum_sound("fallo", miss_drum, 100), static_cast<const platform::Clip*>(this));
+    context().mixer.play(course::drum_sound("fallo", miss_drum, 100), serial());
 }
 
 void ReadingRoot::show_end_points() {

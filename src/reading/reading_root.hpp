@@ -19,7 +19,7 @@
 #include <memory>
 #include <string>
 
-#include "assignments/scored_exercise.hpp"
+#include "course/scored_exercise.hpp"
 #include "platform/picture.hpp"
 #include "reading/miss_flash.hpp"
 #include "reading/reading_piece.hpp"
@@ -27,7 +27,7 @@
 
 namespace reading {
 
-class ReadingRoot : public assignments::ScoredExercise {
+class ReadingRoot : public course::ScoredExercise {
 public:
     static constexpr const char* class_id = "ReadingRoot";
     static constexpr int start_frame = 2;
@@ -57,7 +57,7 @@ private:
     ReadingRoot(platform::Context& context, std::shared_ptr<const ReadingPiece> piece,
                 std::shared_ptr<const StaffLayout> layout);
 
-    static assignments::ScoredExerciseLook look_of(const StaffLayout& layout, ReadingRoot* root);
+    static course::ScoredExerciseLook look_of(const StaffLayout& layout, ReadingRoot* root);
     void dress_staff_area(platform::DisplayObject& area);
     void move_cursor(std::size_t order);
 

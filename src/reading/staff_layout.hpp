@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "course/palette.hpp"
 #include "platform/display_object.hpp"
 #include "reading/reading_piece.hpp"
 
@@ -38,7 +39,7 @@ constexpr double head_width = 18, head_height = 13;
 constexpr double stem_width = 2, stem_length = 38;  // three spaces and a half
 constexpr double beam_thickness = 5;
 constexpr double name_top = 118, name_height = 22;  // the row of note names, under the staff
-constexpr int name_size = 18;
+constexpr int name_size = course::type::help;
 // The height of the page that the four lines take; below them, the line that says the
 // piece has ended.
 constexpr double height = band_height * lines;

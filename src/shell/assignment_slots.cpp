@@ -24,7 +24,7 @@ std::optional<SlotParameters> assignment_slot(int n) {
     slot.first_close_frame = close_frame_of_slot(n);
     slot.second_close_frame =
         n == slot_closing_quietly_when_shown_again ? section_frame::quiet_return : close_frame_of_slot(n);
-    slot.open_box = lessons_page::assignment_cell(course::row_of_style(style->style->key), style->index);
+    slot.open_box = lessons_page::assignment_cell(style->style->style, style->index);
     slot.open_label = "T" + index;
     slot.open_text_size = lessons_page::label_size;
     return slot;

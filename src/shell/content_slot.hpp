@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 
+#include "course/language_table.hpp"
 #include "platform/clip.hpp"
 #include "platform/display_object.hpp"
 
@@ -39,7 +40,7 @@ struct SlotParameters {
     platform::Box open_box;                     // the slot's cell on the page (page coordinates)
     std::string open_label;                     // what the open and re-open buttons read
     int open_text_size = 0;                     // their labels' size, alike in a row; 0: fitted
-    std::string close_label = "Cerrar";         // in the language of the slot's screen
+    std::string close_label{course::words_of(course::Language::spanish).close};  // in the slot screen's language
 };
 
 // The close rule: a slot numbered n closes to the quiet return (15) when (n - 1) mod 5 is

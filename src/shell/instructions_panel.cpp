@@ -3,20 +3,24 @@
 #include <array>
 #include <string>
 
+#include "course/language_table.hpp"
 #include "shell/start_up_look.hpp"
 
 namespace shell {
 
 namespace {
 
+const course::ScreenWords& spanish = course::words_of(course::Language::spanish);
+
 // The instructions, one line each, drawn on the page.
-constexpr std::array<const char*, 6> instruction_lines = {
+const std::array<std::string, 6> instruction_lines = {
     "Elige una sección: lecciones o notas.",
     "Lecciones: L abre la lección de cada estilo, T su tarea de ritmo.",
     "En una lección, toca la parte A o la parte C y elige el compás.",
     "En las tareas y la lectura, pulsa cada objetivo a tiempo para sumar puntos.",
     "Notas: practica los nombres de las notas hasta llegar a 100.",
-    "«Cerrar» oculta lo que ves; «Regresar» vuelve a la portada de la sección.",
+    "«" + std::string(spanish.close) + "» oculta lo que ves; «" + std::string(spanish.back) +
+        "» vuelve a la portada de la sección.",
 };
 
 }  // namespace

@@ -17,7 +17,7 @@ std::optional<SlotParameters> lesson_slot(int n) {
     slot.package_path = "lecciones/" + std::string(style->style->key) + index;
     slot.first_close_frame = close_frame_of_slot(n);
     slot.second_close_frame = close_frame_of_slot(n);
-    slot.open_box = lessons_page::lesson_cell(course::row_of_style(style->style->key), style->index);
+    slot.open_box = lessons_page::lesson_cell(style->style->style, style->index);
     slot.open_label = "L" + index;
     slot.open_text_size = lessons_page::label_size;
     return slot;

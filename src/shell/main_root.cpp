@@ -1,11 +1,13 @@
 #include "shell/main_root.hpp"
 
-#include <array>
+#include <algorithm>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "course/language_table.hpp"
 #include "course/package_data.hpp"
-#include "course/screen_words.hpp"
+#include "shell/language_bar.hpp"
 #include "shell/placed_by_class.hpp"
 #include "shell/start_up_look.hpp"
 
@@ -13,22 +15,14 @@ namespace shell {
 
 namespace {
 
-struct LanguageScreen {
-    const char* picker_button;  // it reads the language's own name
-    course::Language language;
-    int frame;
-    const char* section_root;  // the screen's section root; the Spanish screen has its menu
-};
+// A language's picker button: "btn_" and its code; it reads the language's own name.
+std::string picker_button(const course::LanguageRow& row) { return "btn_" + std::string(row.code); }
 
-constexpr std::array<LanguageScreen, 5> language_screens = {{
-    {"btn_esp", course::Language::spanish, 5, "CLIPMENUESP_3"},
-    {"btn_ing", course::Language::english, 10, "CLIPNOTASING"},
-    {"btn_ital", course::Language::italian, 15, "CLIPNOTASITAL"},
-    {"btn_fran", course::Language::french, 20, "CLIPNOTASFRAN"},
-    {"btn_port", course::Language::portuguese, 25, "CLIPNOTASPORT"},
-}};
-
-constexpr int last_frame = 25;
+constexpr int last_frame = [] {
+    int last = 1;
+    for (const course::LanguageRow& row : course::languages) last = std::max(last, row.screen.frame);
+    return last;
+}();
 
 struct NoData : platform::PackageData {};
 
@@ -44,22 +38,22 @@ MainRoot::MainRoot(platform::Context& context) : Clip(class_id, last_frame) {
     for (std::size_t i = 0; i < course::language_count; ++i)
         place(placed_picture("indicacion_idiomas_" + std::to_string(i + 1), 1, 1,
                              {240, 330 + 44.0 * static_cast<double>(i), 800, 40},
-                             std::string(course::words_of(static_cast<course::Language>(i)).choose_language)));
+                             std::string(course::languages[i].words.choose_language)));
     // The Spanish menu lies at the screen's origin; the section roots of the other
     // languages at (0,50), below the language bar.
-    place(placed_by_class(context, "CLIPMENUESP_3", 5, 5, {0, 0, 0, 0}));
-    for (const auto& screen : language_screens)
-        if (screen.frame != 5)
-            place(placed_by_class(context, screen.section_root, screen.frame, screen.frame, {0, 50, 0, 0}));
+    for (const course::LanguageRow& row : course::languages) {
+        const platform::Box at = row.language == course::Language::spanish ? platform::Box{0, 0, 0, 0}
+                                                                            : platform::Box{0, 50, 0, 0};
+        place(placed_by_class(context, std::string(row.screen.root_class), row.screen.frame, row.screen.frame, at));
+    }
     // The picker buttons act only as buttons, so they are the platform's buttons: one and the
     // same control on every frame, armed once by frame 1.
-    // Three buttons left and two right of the top centre, where the platform shows its banner.
     // Under the button of the screen on view, a mark in the accent colour.
-    for (std::size_t i = 0; i < language_screens.size(); ++i) {
-        const platform::Box button{(i < 3 ? 20 : 360) + 150.0 * static_cast<double>(i), 5, 140, 40};
-        place_button(language_screens[i].picker_button, 1, last_frame, button,
-                     std::string(course::words_of(language_screens[i].language).language));
-        place(placed_picture("marca_idioma", language_screens[i].frame, language_screens[i].frame,
+    for (std::size_t i = 0; i < course::language_count; ++i) {
+        const course::LanguageRow& row = course::languages[i];
+        const platform::Box button = language_bar::button_box(i);
+        place_button(picker_button(row), 1, last_frame, button, std::string(row.name));
+        place(placed_picture("marca_idioma", row.screen.frame, row.screen.frame,
                              {button.x, button.y + button.h + 1, button.w, 4}, "", course::palette::accent));
     }
 
@@ -69,10 +63,10 @@ MainRoot::MainRoot(platform::Context& context) : Clip(class_id, last_frame) {
 // The language picker.
 void MainRoot::frame_1() {
     stop();
-    for (const auto& screen : language_screens) {
-        const int frame = screen.frame;
-        placed(screen.picker_button)
-            ->arm(std::string("main_root.pick_") + screen.picker_button, [this, frame] { language_picked(frame); });
+    for (const course::LanguageRow& row : course::languages) {
+        const int frame = row.screen.frame;
+        const std::string button = picker_button(row);
+        placed(button)->arm("main_root.pick_" + button, [this, frame] { language_picked(frame); });
     }
 }
 

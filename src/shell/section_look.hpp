@@ -36,7 +36,7 @@ inline platform::PlacedChild button_row(std::string name, int first, int last, p
 inline platform::PlacedChild heading_row(std::string name, int first, int last, platform::Box box, std::string label) {
     return {std::move(name), first, last, box, [label = std::move(label)]() -> platform::ObjectPtr {
                 auto made = std::make_shared<platform::Picture>("", label);
-                made->set_text_size(20);
+                made->set_text_size(course::type::heading);
                 made->set_ink(accent);
                 return made;
             }};

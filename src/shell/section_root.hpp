@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "course/style_table.hpp"
+#include "course/language_table.hpp"
 #include "platform/clip.hpp"
 #include "shell/section_adverts.hpp"
 
@@ -33,7 +33,7 @@ struct SectionRootParameters {
     std::string section_button;   // btn_funk, btn_notas
     platform::Box section_button_box;
     std::string section_button_label;
-    std::string back_label = "Regresar";  // in the language of the root's screen
+    std::string back_label{course::words_of(course::Language::spanish).back};  // in the root screen's language
     struct Caption {
         platform::Box box;
         std::string text;
@@ -75,11 +75,11 @@ private:
 };
 
 // The lessons section root CLIPLECC0ESP_21, the notes section root CLIPNOTASESP_4 and the
-// notes design's instances of the other language screens.
+// notes design's instance on the screen of each other language (its screen's root class,
+// holding its chart slot).
 SectionRootParameters lessons_section_root();
 SectionRootParameters notes_section_root();
-SectionRootParameters language_notes_section_root(std::string class_name, std::string chart_slot,
-                                                  course::Language language);
+SectionRootParameters language_notes_section_root(course::Language language);
 
 void register_section_root(platform::ClassRegistry& registry, SectionRootParameters parameters);
 

@@ -3,11 +3,13 @@
 
 #include <string>
 
-#include "course/screen_words.hpp"
+#include "course/language_table.hpp"
 #include "course/style_table.hpp"
 #include "shell/assignment_slots.hpp"
+#include "shell/chart_slots.hpp"
 #include "shell/lesson_slots.hpp"
 #include "shell/lessons_page_cells.hpp"
+#include "shell/reading_slots.hpp"
 #include "shell/section_root.hpp"
 
 namespace shell {
@@ -33,9 +35,8 @@ SectionRootParameters lessons_section_root() {
     root.page_captions.push_back({title_box, root.section_button_label});
     root.page_captions.push_back({legend_box, "L: lección · T: tarea"});
     // Each style's row of buttons under its name: L<k> opens lesson k, T<k> assignment k.
-    for (const course::Style& style : course::styles)
-        root.page_captions.push_back({{20, lessons_page::row_y(course::row_of_style(style.key)) - 32,
-                                       lessons_page::row_width(style.count), 28},
+    for (const course::StyleRow& style : course::styles)
+        root.page_captions.push_back({{20, lessons_page::row_y(style.style) - 32, lessons_page::row_width(style.count), 28},
                                       std::string(style.name(course::Language::spanish)),
                                       true});
     for (int n = course::first_style_slot; n <= course::last_style_slot; ++n)
@@ -50,7 +51,7 @@ SectionRootParameters notes_section_root() {
     root.class_name = "CLIPNOTASESP_4";
     root.section_button = "btn_notas";
     root.section_button_box = notes_button_box;
-    root.section_button_label = "Notas y lectura";
+    root.section_button_label = std::string(course::words_of(course::Language::spanish).notes);
     root.page_captions.push_back({title_box, root.section_button_label});
     // Headings above the page's groups: the drills, then the reading pieces of each clef
     // (the chart's button names itself).
@@ -63,25 +64,25 @@ SectionRootParameters notes_section_root() {
     for (int drill = 1; drill <= 7; ++drill)
         root.page_classes.push_back("CLIPNOTASEJER" + std::to_string(drill) + "ESPcopy_" +
                                     std::to_string(drill + 13));
-    root.page_classes.push_back("CLIPNOTAS1ESP_6");
-    for (int n = 1; n <= 30; ++n)
-        root.page_classes.push_back("CLIPLEER" + std::to_string(n) + "_" + std::to_string(n + 176));
-    for (int n = 1; n <= 20; ++n)
-        root.page_classes.push_back("CLIPLEERFA" + std::to_string(n) + "_" + std::to_string(n + 208));
+    root.page_classes.push_back(chart_slot(course::Language::spanish).class_name);
+    for (int n = 1; n <= treble_reading_slots; ++n)
+        root.page_classes.push_back(reading_slot(ReadingFamily::treble, n)->class_name);
+    for (int n = 1; n <= bass_reading_slots; ++n)
+        root.page_classes.push_back(reading_slot(ReadingFamily::bass, n)->class_name);
     return root;
 }
 
-SectionRootParameters language_notes_section_root(std::string class_name, std::string chart_slot,
-                                                  course::Language language) {
-    const course::ScreenWords& words = course::words_of(language);
+SectionRootParameters language_notes_section_root(course::Language language) {
+    const course::LanguageRow& row = course::language_row(language);
+    const course::ScreenWords& words = row.words;
     SectionRootParameters root;
-    root.class_name = std::move(class_name);
+    root.class_name = std::string(row.screen.root_class);
     root.section_button = "btn_notas";
     root.section_button_box = language_notes_button_box;
     root.section_button_label = std::string(words.notes);
     root.back_label = std::string(words.back);
     root.page_captions.push_back({title_box, root.section_button_label});
-    root.page_classes.push_back(std::move(chart_slot));
+    root.page_classes.push_back(std::string(row.screen.chart_slot_class));
     return root;
 }
 

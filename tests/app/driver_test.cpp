@@ -74,7 +74,7 @@ TEST_F(Driver, CommentsAndBlankLinesAreSkipped) {
 TEST_F(Driver, ClicksReachTheObjectAndSoundsAreReportedOnce) {
     auto button = std::make_shared<platform::Button>("btn_test");
     services->stage().add_child(button);
-    button->arm("test.play", [this] { services->mixer().play({"C4", platform::Instrument::piano, 60, 90, 0.2, 0}, nullptr); });
+    button->arm("test.play", [this] { services->mixer().play({"C4", platform::Instrument::piano, 60, 90, 0.2, 0}, 0); });
     EXPECT_EQ(run("sounds\nclick btn_test\nclick btn_test\nsounds\nsounds\n"), 0);
     EXPECT_EQ(out.str(), "no sounds\nplay C4\nplay C4\nno sounds\n");
 }

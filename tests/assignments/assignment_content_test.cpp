@@ -9,16 +9,16 @@
 #include <gtest/gtest.h>
 
 #include "assignment_run.hpp"
-#include "assignments/exercise_controls.hpp"
+#include "course/exercise_controls.hpp"
 #include "course/palette.hpp"
 #include "platform/picture.hpp"
 
 namespace {
 
-using assignments::MissAreaClip;
-using assignments::MissCell;
-using assignments::MissMark;
-using assignments::TargetClip;
+using course::MissAreaClip;
+using course::MissCell;
+using course::MissMark;
+using course::TargetClip;
 using assignments_test::AssignmentRun;
 using Mark = TargetClip::Mark;
 
@@ -217,7 +217,7 @@ TEST(AssignmentBacking, PlaysWhileTheRunPlays) {
                                     [](const auto& p) { return p.sound.instrument == platform::Instrument::bass; });
     EXPECT_GT(bass, 0);
     EXPECT_GT(played(run, "charles"), 10u);
-    for (const auto& p : played_sounds) EXPECT_EQ(p.owner, static_cast<platform::SoundOwner>(run.root.get()));
+    for (const auto& p : played_sounds) EXPECT_EQ(p.owner, run.root->serial());
     EXPECT_EQ(count_of(run, "stop owned"), 0u);
 
     // The start button during the run: released at the next frame, and on from the start.

@@ -48,7 +48,7 @@ json rock10() {
 
 TEST(AssignmentDescription, ReadsFramesStepAndTargetsInArmingOrder) {
     auto d = parse(rock10());
-    EXPECT_EQ(d->style, "rock");
+    EXPECT_EQ(d->style, course::Style::rock);
     EXPECT_EQ(d->index, 10);
     EXPECT_EQ(d->start_frame, 15);
     EXPECT_EQ(d->miss_area_frame, 33);

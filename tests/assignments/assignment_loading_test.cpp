@@ -75,7 +75,7 @@ TEST(AssignmentLoading, SoundsArePlayedOnBehalfOfThePackageRoot) {
     EXPECT_EQ(loader->root()->current_frame(), 47);
     ASSERT_GT(course.mixer.owners.size(), 1u);
     for (platform::SoundOwner owner : course.mixer.owners)
-        EXPECT_EQ(owner, static_cast<platform::SoundOwner>(loader->root()));
+        EXPECT_EQ(owner, loader->root()->serial());
 }
 
 }  // namespace

@@ -33,9 +33,8 @@ TEST(StyleTable, SlotsToStylesAndBack) {
     EXPECT_FALSE(course::slot_of_style("jazz", 6));
     EXPECT_FALSE(course::slot_of_style("rock", 0));
     EXPECT_FALSE(course::slot_of_style("Rock", 1));
-    EXPECT_EQ(course::row_of_style("rock"), 0);
-    EXPECT_EQ(course::row_of_style("fusion"), 5);
-    EXPECT_EQ(course::row_of_style("salsa"), -1);
+    EXPECT_EQ(course::style_of_key("salsa"), nullptr);
+    EXPECT_EQ(course::last_style_slot, 70);
 }
 
 TEST(StyleTable, EveryStyleHasANameInEachLanguage) {
@@ -44,7 +43,7 @@ TEST(StyleTable, EveryStyleHasANameInEachLanguage) {
     EXPECT_EQ(course::style_of_key("latin")->name(Language::english), "Latin");
     EXPECT_EQ(course::style_of_key("fusion")->name(Language::spanish), "Fusión");
     EXPECT_EQ(course::style_of_key("fusion")->name(Language::portuguese), "Fusão");
-    for (const course::Style& style : course::styles)
+    for (const course::StyleRow& style : course::styles)
         for (std::size_t l = 0; l < course::language_count; ++l)
             EXPECT_FALSE(style.names[l].empty()) << style.key << " " << l;
 }

@@ -45,7 +45,7 @@ TEST(LessonDescription, ReadsEveryField) {
     ASSERT_TRUE(d);
     EXPECT_EQ(d->package, "lecciones/blues1");
     EXPECT_EQ(d->slot, 16);
-    EXPECT_EQ(d->style, "blues");
+    EXPECT_EQ(d->style, course::Style::blues);
     EXPECT_EQ(d->index, 1);
     EXPECT_EQ(d->measure_count(), 8u);
     EXPECT_EQ(d->measure_length, 48);

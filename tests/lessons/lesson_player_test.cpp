@@ -249,7 +249,7 @@ TEST(LessonSound, AJumpOrALoopReleasesTheMeasureLeft) {
     run.play_to(100);
     ASSERT_FALSE(run.mixer.played.empty());
     const platform::SoundOwner first_measure = run.mixer.played.back().owner;
-    EXPECT_NE(first_measure, static_cast<const platform::Clip*>(run.root.get()));
+    EXPECT_NE(first_measure, run.root->serial());
     run.mixer.played.clear();
     run.click("compas3_blues1a");
     EXPECT_EQ(run.mixer.stopped, std::vector<platform::SoundOwner>{first_measure});

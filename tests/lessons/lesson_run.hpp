@@ -47,7 +47,7 @@ public:
         played.push_back({sound, owner, stage ? stage->ticks() : 0});
     }
     void stop_owned_by(platform::SoundOwner owner) override { stopped.push_back(owner); }
-    void stop_all() override { stopped.push_back(nullptr); }
+    void stop_all() override { stopped.push_back(0); }
 
     std::vector<std::string> names() const {
         std::vector<std::string> out;

@@ -17,11 +17,11 @@ const notes::NoteNames letter_names = {"C", "C#", "D", "D#", "E", "F", "F#", "G"
 struct Strip : ::testing::Test {
     platform::Stage stage;
     platform::RecordingMixer mixer;
-    int owner_tag = 0;
+    const platform::SoundOwner owner_tag = 7;
     std::shared_ptr<KeyStrip> strip;
 
     void make(std::string_view strip_class, int octave = 4) {
-        strip = std::make_shared<KeyStrip>(strip_class, letter_names, octave, mixer, &owner_tag);
+        strip = std::make_shared<KeyStrip>(strip_class, letter_names, octave, mixer, owner_tag);
         stage.add_child(strip);
         strip->start();
     }
@@ -133,13 +133,13 @@ TEST_F(Strip, TheOneOctaveStripHasNoThirteenthKey) {
 TEST(KeyStripSound, KeysSoundTheirPitchForTheirOwner) {
     platform::Stage stage;
     OwnerMixer mixer;
-    int owner_tag = 0;
-    auto strip = std::make_shared<KeyStrip>(KeyStrip::one_octave_and_c, letter_names, 3, mixer, &owner_tag);
+    const platform::SoundOwner owner_tag = 7;
+    auto strip = std::make_shared<KeyStrip>(KeyStrip::one_octave_and_c, letter_names, 3, mixer, owner_tag);
     stage.add_child(strip);
     strip->start();
     for (const char* key : {"button_3", "button_14", "button_17"}) stage.click(*strip->child(key));
     EXPECT_EQ(mixer.keys, (std::vector<int>{48, 57, 60}));  // piano C3, A3, C4
-    for (auto owner : mixer.owners) EXPECT_EQ(owner, &owner_tag);
+    for (auto owner : mixer.owners) EXPECT_EQ(owner, owner_tag);
 }
 
 // Every point of the drawn keyboard reaches the button of the key drawn there, black keys

@@ -6,7 +6,9 @@
 #include "drill_run.hpp"
 #include "notes/drill_table.hpp"
 #include "notes/next_note_draw.hpp"
+#include "notes/drill_layout.hpp"
 #include "notes/note_drill.hpp"
+#include "support/recording_platform.hpp"
 
 namespace {
 
@@ -218,3 +220,33 @@ TEST_F(NoteDrills, ClosingStopsNoSound) {
 }
 
 }  // namespace
+
+// A drill trusts its parameters: a win screen among its note frames, or a removal frame
+// before the win screen, breaks an invariant as the drill is made.
+TEST(NoteDrillInvariants, AWinScreenAmongTheNoteFramesIsCaught) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "assertions are off in this build";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Case {
+        int win_screen;
+        int removal_frame;
+        bool holds;
+    };
+    const notes::DrillParameters first = notes::drill_table().front();
+    const int last_note = notes::last_note_frame(first.layout);
+    for (const Case c : {Case{first.win_screen, first.removal_frame, true}, {last_note, first.removal_frame, false},
+                         {first.win_screen, first.win_screen, false}}) {
+        SCOPED_TRACE(c.win_screen);
+        const auto make = [&] {
+            test_support::RecordingPlatform<> platform;
+            notes::DrillParameters parameters = first;
+            parameters.win_screen = c.win_screen;
+            parameters.removal_frame = c.removal_frame;
+            notes::NoteDrill drill(platform.context, parameters);
+            return drill.total_frames();
+        };
+        if (c.holds) EXPECT_EQ(make(), first.removal_frame);
+        else EXPECT_DEATH(make(), "invariant broken: a drill's win screen follows its note frames");
+    }
+}

@@ -227,7 +227,7 @@ TEST_F(Loader, UnloadAndStopStopsTheClipsAndTheSoundsOfThePackage) {
     ASSERT_TRUE(root->playing());
     loader->unload_and_stop();
     EXPECT_FALSE(root->playing());
-    EXPECT_EQ(mixer.stopped, std::vector<SoundOwner>{root.get()});
+    EXPECT_EQ(mixer.stopped, std::vector<SoundOwner>{root->serial()});
     EXPECT_EQ(loader->root(), nullptr);
     EXPECT_EQ(root->parent(), nullptr);
 }

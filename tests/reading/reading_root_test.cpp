@@ -69,7 +69,7 @@ TEST_F(ReadingRootTest, EveryCountedMissFlashesThePageAndSoundsALowDrum) {
                 EXPECT_EQ(p.sound.instrument, platform::Instrument::percussion);
                 EXPECT_LE(p.sound.key, 45) << "a low drum";  // GM kick and low toms
                 EXPECT_LE(p.sound.seconds, 0.3);
-                EXPECT_EQ(p.owner, static_cast<const platform::Clip*>(root.get()));
+                EXPECT_EQ(p.owner, root->serial());
                 ++n;
             }
         mixer.take();

@@ -114,7 +114,7 @@ TEST_F(SlotTest, HandlersChangeTheTreeThenTheParentThenTheSlot) {
 
 TEST_F(SlotTest, CloseBeforeTheLoadArrivedSkipsTheRewindButSilencesAndArmsReopen) {
     course.library->hold(true);
-    course.mixer.play({"otro", platform::Instrument::piano, 57, 90, 1, 0}, &course);
+    course.mixer.play({"otro", platform::Instrument::piano, 57, 90, 1, 0}, course.stage.serial());
     click("btn_funk_jalar");
     click(ContentSlot::close_button);
     EXPECT_EQ(slot->current_frame(), 10);
@@ -150,7 +150,7 @@ TEST_F(SlotTest, OpenButtonWhileOnViewUnloadsAndTheNextOpenLoadsAfresh) {
     course.settle();
     ASSERT_TRUE(root());
     root()->go_to_and_play(3);
-    const auto* first = root();
+    const std::uint64_t first = root()->serial();
 
     slot->open_handler();  // the open button clicked while the package is on view
     EXPECT_FALSE(slot->loader()->root());
@@ -169,7 +169,7 @@ TEST_F(SlotTest, OpenButtonWhileOnViewUnloadsAndTheNextOpenLoadsAfresh) {
     EXPECT_TRUE(loader_on_top());
     course.settle();
     ASSERT_TRUE(root());
-    EXPECT_NE(root(), first);
+    EXPECT_NE(root()->serial(), first);
     EXPECT_EQ(root()->current_frame(), 1);
     EXPECT_EQ(section_test::roots_made() - made_before, 1);
     EXPECT_EQ(parent->entered, (std::vector<int>{10, 10, 10}));
@@ -181,7 +181,7 @@ TEST_F(SlotTest, ReopenWhileOnViewMovesTheLoaderToTopWithoutAReload) {
     click(ContentSlot::reopen_button);
     course.settle();
     ASSERT_TRUE(root());
-    const auto* shown = root();
+    const std::uint64_t shown = root()->serial();
     slot->add_child(std::make_shared<platform::Clip>("encima", 1));
     ASSERT_FALSE(loader_on_top());
     const int made_before = section_test::roots_made();
@@ -189,7 +189,7 @@ TEST_F(SlotTest, ReopenWhileOnViewMovesTheLoaderToTopWithoutAReload) {
     slot->reopen_handler();
     course.settle();
     EXPECT_TRUE(loader_on_top());
-    EXPECT_EQ(root(), shown);
+    EXPECT_EQ(root()->serial(), shown);
     EXPECT_EQ(section_test::roots_made(), made_before);
     int loaders = 0;
     for (const auto& c : slot->children()) loaders += c->name() == "loader";
@@ -218,8 +218,8 @@ TEST_F(SlotTest, OneCloseButtonCarryingBothHandlersClosesOnceByTheFirst) {
 TEST_F(SlotTest, HidingStopsSoundsThatAnythingElseStarted) {
     click("btn_funk_jalar");
     course.settle();
-    course.mixer.play({"menu", platform::Instrument::piano, 64, 90, 1, 0}, &course);          // the main package
-    course.mixer.play({"otra", platform::Instrument::piano, 73, 90, 1, 0}, parent.get());     // another package
+    course.mixer.play({"menu", platform::Instrument::piano, 64, 90, 1, 0}, course.stage.serial());          // the main package
+    course.mixer.play({"otra", platform::Instrument::piano, 73, 90, 1, 0}, parent->serial());  // another package
     root()->go_to_and_play(3);
     ASSERT_EQ(course.mixer.playing.size(), 3u);
     click(ContentSlot::close_button);

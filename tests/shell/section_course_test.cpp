@@ -134,7 +134,8 @@ TEST_F(WholeCourse, WhatOpensOnAFirstOrALaterVisitLiesAboveTheWholePage) {
         SCOPED_TRACE(road.root);
         auto root = open_page(road.root, road.section_button);
         ASSERT_TRUE(root);
-        auto* back = root->child(shell::SectionRoot::back_button);
+        ASSERT_TRUE(root->child(shell::SectionRoot::back_button));
+        const std::uint64_t back = root->child(shell::SectionRoot::back_button)->serial();
         for (int visit = 1; visit <= 3; ++visit) {
             SCOPED_TRACE("visit " + std::to_string(visit));
             for (const char* name : road.items) {
@@ -158,7 +159,8 @@ TEST_F(WholeCourse, WhatOpensOnAFirstOrALaterVisitLiesAboveTheWholePage) {
             EXPECT_EQ(root->current_frame(), 15);
         }
         // The back button was taken off on the way through frame 1 and is another object now.
-        EXPECT_NE(root->child(shell::SectionRoot::back_button), back);
+        ASSERT_TRUE(root->child(shell::SectionRoot::back_button));
+        EXPECT_NE(root->child(shell::SectionRoot::back_button)->serial(), back);
         stage.remove_child(root.get());
     }
     EXPECT_EQ(diagnostics.str(), "");
@@ -282,7 +284,7 @@ TEST_F(WholeCourse, TheOtherLanguagesScreensSpeakTheirLanguage) {
 // button, in the one table's Spanish name.
 TEST_F(WholeCourse, EachStyleNamesItsRowFromAbove) {
     auto root = open_page("CLIPLECC0ESP_21", "btn_funk");
-    for (const course::Style& style : course::styles) {
+    for (const course::StyleRow& style : course::styles) {
         SCOPED_TRACE(std::string(style.key));
         const platform::DisplayObject* heading = nullptr;
         for (const auto& child : root->children())

@@ -239,7 +239,7 @@ public:
             stop();
             ++frame_1_entries;
         });
-        script(3, [this] { context_.mixer.play({"tono", platform::Instrument::piano, 69, 90, 0.1, 0}, this); });
+        script(3, [this] { context_.mixer.play({"tono", platform::Instrument::piano, 69, 90, 0.1, 0}, serial()); });
     }
     platform::Context& context_;
     std::string title;

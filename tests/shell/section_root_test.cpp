@@ -218,13 +218,15 @@ TEST(SectionRootPages, NotesPageSkipsClassesNotYetRegisteredAndShowsThemOnceTher
     EXPECT_EQ(page[45], "CLIPLEERFA1_209");
     EXPECT_EQ(page[64], "CLIPLEERFA20_228");
 
-    course.click("CLIPNOTASESP_4/btn_notas");
-    EXPECT_FALSE(course.exists("CLIPNOTASESP_4/CLIPLEER30_206"));
-    course.click("CLIPNOTASESP_4/btn_regresar");
-    shell::register_content_slot(course.classes, {"CLIPLEER30_206", "leer/piano.30", 16, 16, "btn_funk_jalar",
-                                                  {1136, 350, 114, 40}, "30"});
+    // The shell's own slots are there; the drill launchers are the notes folder's classes.
     course.click("CLIPNOTASESP_4/btn_notas");
     EXPECT_TRUE(course.exists("CLIPNOTASESP_4/CLIPLEER30_206"));
+    EXPECT_FALSE(course.exists("CLIPNOTASESP_4/CLIPNOTASEJER7ESP_13"));
+    course.click("CLIPNOTASESP_4/btn_regresar");
+    shell::register_content_slot(course.classes, {"CLIPNOTASEJER7ESP_13", "notas/x", 16, 16, "btn_funk_jalar",
+                                                  {1136, 350, 114, 40}, "7"});
+    course.click("CLIPNOTASESP_4/btn_notas");
+    EXPECT_TRUE(course.exists("CLIPNOTASESP_4/CLIPNOTASEJER7ESP_13"));
 }
 
 TEST(SectionRootPages, LanguageScreensHoldTheirChartSlot) {
@@ -236,8 +238,6 @@ TEST(SectionRootPages, LanguageScreensHoldTheirChartSlot) {
                          {"CLIPNOTASFRAN", "CLIPNOTAS1FRAN_296"}, {"CLIPNOTASPORT", "CLIPNOTAS1PORT_320"}}) {
         Course course;
         shell::register_section_classes(course.classes);
-        shell::register_content_slot(course.classes, {c.chart_slot, "notas/x", 16, 16, "btn_notas_jalar",
-                                                      {20, 80, 250, 40}, "Notas"});
         auto root = course.put_on_stage<SectionRoot>(c.root);
         ASSERT_TRUE(root);
         EXPECT_EQ(root->parameters().section_button, "btn_notas");

@@ -8,6 +8,7 @@
 #include "shell/assignment_slots.hpp"
 #include "shell/content_slot.hpp"
 #include "shell/lesson_slots.hpp"
+#include "shell/lessons_page_cells.hpp"
 #include "shell/shell_classes.hpp"
 #include "course/style_table.hpp"
 
@@ -108,6 +109,20 @@ TEST(SlotTables, CellsLieInTheirStyleRowWithoutOverlap) {
         EXPECT_LE(lesson.open_box.x + lesson.open_box.w, assignment.open_box.x) << n;
         EXPECT_GE(lesson.open_box.y, 60) << "below the top bar";
         EXPECT_LE(assignment.open_box.x + assignment.open_box.w, 1280) << n;
+    }
+}
+
+// The page's rows follow from the number of styles: 100 pixels apart while they fit above
+// the page's foot, closer when more styles need it, each with room for its heading.
+TEST(SlotTables, StyleRowsShareThePageWhateverTheNumberOfStyles) {
+    namespace page = shell::lessons_page;
+    for (int row = 0; row < 6; ++row) EXPECT_EQ(page::row_y(row), 100 + 100 * row) << row;
+    for (std::size_t styles = 1; styles <= 8; ++styles) {
+        SCOPED_TRACE(styles);
+        const double step = page::row_y(1, styles) - page::row_y(0, styles);
+        EXPECT_LE(step, 100);
+        EXPECT_GE(step, 32 + 40) << "a heading above 40-pixel buttons";
+        EXPECT_LE(page::row_y(static_cast<int>(styles) - 1, styles) + 40, page::rows_end_y) << "the last row fits";
     }
 }
 

@@ -55,7 +55,7 @@ TEST(MakeSynthesizer, TheLineGoesToStandardErrorByDefault) {
 TEST(MakeSynthesizer, TheFallbackPlaysInTune) {
     std::ostringstream diagnostics;
     auto synth = app::make_synthesizer(scratch("missing.sf2"), diagnostics);
-    const auto out = app::render_offline(*synth, {{app::Instrument::piano, 64, 100, 1.0, 0, nullptr}}, {}, 1.0);
+    const auto out = app::render_offline(*synth, {{app::Instrument::piano, 64, 100, 1.0, 0, 0}}, {}, 1.0);
     const auto window = sound_test::left(out, sound_test::at_seconds(0.05), sound_test::at_seconds(0.95));
     const double f = sound_test::key_hz(64);
     EXPECT_NEAR(sound_test::strongest_near(window, f), f, f * 0.006);

@@ -10,10 +10,10 @@ using namespace sound_test;
 using app::Instrument;
 using app::NoteEvent;
 
-const int owner = 1;
+const platform::SoundOwner owner = 1;
 
 NoteEvent note(int key, std::uint64_t start, double seconds = 0.3) {
-    return {Instrument::piano, key, 100, seconds, start, &owner};
+    return {Instrument::piano, key, 100, seconds, start, owner};
 }
 
 // The power of each key's fundamental in [from, to) seconds.
@@ -39,7 +39,7 @@ TEST(OfflineRender, RendersTheLengthAskedFromTheSynthesizersClock) {
 TEST(OfflineRender, ReleasePointsReachOnlyNotesStartedBeforeThem) {
     app::SineSynthesizer synth;
     const std::vector<NoteEvent> notes{note(64, 0, 2.0), note(57, at_seconds(0.5), 1.0), note(60, at_seconds(1.0))};
-    const auto out = app::render_offline(synth, notes, {{at_seconds(0.5), &owner}, {at_seconds(2.0), std::nullopt}}, 2.5);
+    const auto out = app::render_offline(synth, notes, {{at_seconds(0.5), owner}, {at_seconds(2.0), std::nullopt}}, 2.5);
     EXPECT_GT(heard(out, 64, 0.1, 0.5), 1e-5);
     EXPECT_LT(heard(out, 64, 0.6, 1.0), 1e-6 * heard(out, 64, 0.1, 0.5)) << "E4 was not released";
     EXPECT_GT(heard(out, 57, 0.6, 1.0), 1e-5) << "A3, started at the release, was released with it";

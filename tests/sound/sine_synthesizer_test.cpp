@@ -22,11 +22,11 @@ std::vector<float> render_in_calls(app::Synthesizer& synth, std::size_t frames, 
 }
 
 const std::vector<NoteEvent> a_phrase{
-    {Instrument::piano, 60, 100, 0.3, 0, nullptr},
-    {Instrument::piano, 64, 90, 0.2, 4410, nullptr},
-    {Instrument::bass, 36, 110, 0.5, 4410, nullptr},
-    {Instrument::percussion, 42, 80, 0.1, 8821, nullptr},
-    {Instrument::piano, 67, 127, 0.25, 13001, nullptr},
+    {Instrument::piano, 60, 100, 0.3, 0, 0},
+    {Instrument::piano, 64, 90, 0.2, 4410, 0},
+    {Instrument::bass, 36, 110, 0.5, 4410, 0},
+    {Instrument::percussion, 42, 80, 0.1, 8821, 0},
+    {Instrument::piano, 67, 127, 0.25, 13001, 0},
 };
 
 }  // namespace
@@ -45,16 +45,16 @@ TEST(SineSynthesizer, SoundIsTheSameWhateverTheCallSize) {
 
 TEST(SineSynthesizer, NoteStartsOnItsSampleAndAStartAlreadyPastStartsAtOnce) {
     app::SineSynthesizer synth;
-    synth.schedule({Instrument::piano, 64, 100, 0.5, 1000, nullptr});
+    synth.schedule({Instrument::piano, 64, 100, 0.5, 1000, 0});
     const auto out = render_in_calls(synth, 2000, 300);
     EXPECT_EQ(peak(out, 0, 2 * 1000), 0.0f);
     EXPECT_GT(std::abs(out[2 * 1000]), 0.0f);
 
-    synth.schedule({Instrument::piano, 64, 100, 0.5, 10, nullptr});  // the clock is at 2000
-    synth.release_owned_by(nullptr);
+    synth.schedule({Instrument::piano, 64, 100, 0.5, 10, 0});  // the clock is at 2000
+    synth.release_owned_by(0);
     const auto silent = render_in_calls(synth, 4410, 441);
     EXPECT_LT(peak(silent, 2 * 4000), 1e-6f) << "released notes end within the 40 ms release";
-    synth.schedule({Instrument::piano, 64, 100, 0.5, 10, nullptr});
+    synth.schedule({Instrument::piano, 64, 100, 0.5, 10, 0});
     const auto late = render_in_calls(synth, 100, 100);
     EXPECT_GT(std::abs(late[0]), 0.0f);
 }
@@ -63,7 +63,7 @@ TEST(SineSynthesizer, NoteStartsOnItsSampleAndAStartAlreadyPastStartsAtOnce) {
 TEST(SineSynthesizer, DrumKeysAreShortBursts) {
     for (int key : {35, 36, 37, 38, 40, 41, 42, 44, 46, 48, 49, 51, 56, 75, 76, 77}) {
         app::SineSynthesizer synth;
-        const auto out = app::render_offline(synth, {{Instrument::percussion, key, 127, 10, 0, nullptr}}, {}, 4.0);
+        const auto out = app::render_offline(synth, {{Instrument::percussion, key, 127, 10, 0, 0}}, {}, 4.0);
         EXPECT_GT(peak(out, 0, 2 * at_seconds(0.05)), 0.01f) << "drum key " << key;
         EXPECT_LT(peak(out, 2 * at_seconds(3.9)), 1e-4f) << "drum key " << key;
     }
@@ -84,7 +84,7 @@ TEST(SineSynthesizer, SoundsStartAndEndWithoutAClick) {
     };
     for (const auto& c : cases) {
         app::SineSynthesizer synth;
-        const auto out = app::render_offline(synth, {{c.instrument, c.key, 127, 0.015, 100, nullptr}}, {}, 0.2);
+        const auto out = app::render_offline(synth, {{c.instrument, c.key, 127, 0.015, 100, 0}}, {}, 0.2);
         const auto channel = left(out, 0, out.size() / 2);
         const float loudest = peak(channel);
         ASSERT_GT(loudest, 0.01f) << c.what;
@@ -106,10 +106,10 @@ TEST(SineSynthesizer, SchedulesWhileAnotherThreadRenders) {
         std::vector<float> block(2 * 256);
         while (!stop) synth.render(block.data(), 256);
     });
-    int owners[4];
+    const platform::SoundOwner owners[4] = {1, 2, 3, 4};
     for (int i = 0; i < 2000; ++i) {
-        synth.schedule({Instrument::piano, 40 + i % 40, 100, 0.05, synth.clock() + 100, &owners[i % 4]});
-        if (i % 7 == 0) synth.release_owned_by(&owners[i % 4]);
+        synth.schedule({Instrument::piano, 40 + i % 40, 100, 0.05, synth.clock() + 100, owners[i % 4]});
+        if (i % 7 == 0) synth.release_owned_by(owners[i % 4]);
         if (i % 500 == 0) synth.release_all();
     }
     synth.release_all();

@@ -47,7 +47,7 @@ TEST(SoundfontSynthesizer, PianoKeysSoundAtTheirPitch) {
     auto synth = loaded_soundfont_synthesizer();
     for (const auto& c : cases) {
         const std::uint64_t start = synth->clock();
-        const auto out = app::render_offline(*synth, {{Instrument::piano, c.key, 120, 1.2, start, nullptr}}, {}, 1.5);
+        const auto out = app::render_offline(*synth, {{Instrument::piano, c.key, 120, 1.2, start, 0}}, {}, 1.5);
         const auto window = left(out, at_seconds(0.02), at_seconds(0.02 + c.window));
         const double f = key_hz(c.key);
         EXPECT_NEAR(1200 * std::log2(strongest_near(window, f) / f), 0, c.cents) << c.name;
@@ -62,7 +62,7 @@ TEST(SoundfontSynthesizer, BassAndDrumsSound) {
     auto synth = loaded_soundfont_synthesizer();
     for (int key : {28, 33, 40, 45}) {
         const std::uint64_t start = synth->clock();
-        const auto bass = app::render_offline(*synth, {{Instrument::bass, key, 120, 1.2, start, nullptr}}, {}, 1.5);
+        const auto bass = app::render_offline(*synth, {{Instrument::bass, key, 120, 1.2, start, 0}}, {}, 1.5);
         const auto window = left(bass, at_seconds(0.05), at_seconds(1.05));
         EXPECT_NEAR(1200 * std::log2(strongest_near(window, key_hz(key)) / key_hz(key)), 0, 10) << "bass key " << key;
         EXPECT_GT(prominence(window, key_hz(key)), 30) << "bass key " << key;
@@ -70,7 +70,7 @@ TEST(SoundfontSynthesizer, BassAndDrumsSound) {
     }
     for (int key : {36, 37, 38, 42, 75, 76}) {
         const std::uint64_t start = synth->clock();
-        const auto out = app::render_offline(*synth, {{Instrument::percussion, key, 120, 0.2, start, nullptr}}, {}, 0.5);
+        const auto out = app::render_offline(*synth, {{Instrument::percussion, key, 120, 0.2, start, 0}}, {}, 0.5);
         EXPECT_GT(peak(out), 0.02f) << "drum key " << key;
     }
 }
@@ -78,7 +78,7 @@ TEST(SoundfontSynthesizer, BassAndDrumsSound) {
 // A note scheduled while the SoundFont is still loading is heard once it has loaded.
 TEST(SoundfontSynthesizer, NoteScheduledWhileLoadingIsHeard) {
     app::SoundfontSynthesizer synth(platform::default_soundfont);
-    synth.schedule({Instrument::piano, 64, 120, 1.0, 0, nullptr});
+    synth.schedule({Instrument::piano, 64, 120, 1.0, 0, 0});
     std::vector<float> early(2 * 256);
     synth.render(early.data(), 256);  // silent while loading; the note waits
     synth.wait_until_ready();
@@ -93,7 +93,7 @@ TEST(SoundfontSynthesizer, NoteScheduledWhileLoadingIsHeard) {
 TEST(SoundfontSynthesizer, NoteStartsAtItsSample) {
     auto synth = loaded_soundfont_synthesizer();
     const std::uint64_t start = at_seconds(0.25) + 5;
-    const auto out = app::render_offline(*synth, {{Instrument::piano, 64, 120, 0.5, start, nullptr}}, {}, 0.5);
+    const auto out = app::render_offline(*synth, {{Instrument::piano, 64, 120, 0.5, start, 0}}, {}, 0.5);
     std::size_t first = 0;
     while (2 * first < out.size() && out[2 * first] == 0.0f && out[2 * first + 1] == 0.0f) ++first;
     EXPECT_GE(first, start);
@@ -110,7 +110,7 @@ TEST(SoundfontSynthesizer, FailedLoadIsSaidOnceAndTheSineVoicesPlay) {
     std::ostringstream diagnostics;
     ::testing::internal::CaptureStderr();
     app::SoundfontSynthesizer synth(file, diagnostics);
-    synth.schedule({app::Instrument::piano, 64, 100, 0.5, 0, nullptr});
+    synth.schedule({app::Instrument::piano, 64, 100, 0.5, 0, 0});
     EXPECT_TRUE(synth.wait_until_ready());
     const std::string logged = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(logged, "");

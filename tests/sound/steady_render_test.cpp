@@ -11,13 +11,13 @@ namespace {
 // A second of a busy screen: notes of two owners every tenth of a second, one owner
 // released now and then, rendered in calls of 512 frames.
 void play_a_second(app::Synthesizer& synth, std::vector<float>& block) {
-    static const int owners[2] = {1, 2};
+    static const platform::SoundOwner owners[2] = {1, 2};
     for (int tenth = 0; tenth < 10; ++tenth) {
         for (int i = 0; i < 6; ++i)
             synth.schedule({i % 3 == 0 ? app::Instrument::bass : app::Instrument::piano, 45 + 5 * i, 100, 0.3,
-                            synth.clock() + 100, &owners[i % 2]});
-        synth.schedule({app::Instrument::percussion, 42, 90, 0.1, synth.clock(), &owners[0]});
-        if (tenth % 4 == 3) synth.release_owned_by(&owners[1]);
+                            synth.clock() + 100, owners[i % 2]});
+        synth.schedule({app::Instrument::percussion, 42, 90, 0.1, synth.clock(), owners[0]});
+        if (tenth % 4 == 3) synth.release_owned_by(owners[1]);
         for (int frames = 0; frames < 4410; frames += 512) synth.render(block.data(), 512);
     }
 }

@@ -20,9 +20,9 @@ struct EveryEngine : ::testing::TestWithParam<std::string> {
 
 std::string engine_name(const ::testing::TestParamInfo<std::string>& info) { return info.param; }
 
-const int owner_a = 1, owner_b = 2;  // two owners of notes
+const platform::SoundOwner owner_a = 1, owner_b = 2;  // two owners of notes
 
-NoteEvent piano(int key, double seconds, std::uint64_t start = 0, const void* owner = nullptr) {
+NoteEvent piano(int key, double seconds, std::uint64_t start = 0, platform::SoundOwner owner = 0) {
     return {Instrument::piano, key, 127, seconds, start, owner};
 }
 
@@ -46,8 +46,8 @@ TEST_P(EveryEngine, PianoE4HasItsFundamentalAndOvertones) {
 // One owner's release fades only its own notes, and within the release time; the other
 // owner's note sounds as it would have without it.
 TEST_P(EveryEngine, ReleaseOfOneOwnerSilencesOnlyItsNotes) {
-    const std::vector<NoteEvent> notes{piano(64, 3, 0, &owner_a), piano(57, 3, 0, &owner_b)};
-    const auto released = app::render_offline(*synth, notes, {{at_seconds(0.5), &owner_a}}, 1.3);
+    const std::vector<NoteEvent> notes{piano(64, 3, 0, owner_a), piano(57, 3, 0, owner_b)};
+    const auto released = app::render_offline(*synth, notes, {{at_seconds(0.5), owner_a}}, 1.3);
     const auto reference = app::render_offline(*engine(GetParam()), notes, {}, 1.3);
 
     const auto after = left(released, at_seconds(1.0), at_seconds(1.3));
@@ -60,9 +60,9 @@ TEST_P(EveryEngine, ReleaseOfOneOwnerSilencesOnlyItsNotes) {
 // Another owner's note on the same key, struck later, keeps sounding when the first owner
 // is released.
 TEST_P(EveryEngine, ReleaseOfOneOwnerSparesTheSameKeyOfAnother) {
-    const auto b_later = piano(64, 3, at_seconds(0.2), &owner_b);
-    const auto released = app::render_offline(*synth, {piano(64, 3, 0, &owner_a), b_later},
-                                              {{at_seconds(0.5), &owner_a}}, 1.3);
+    const auto b_later = piano(64, 3, at_seconds(0.2), owner_b);
+    const auto released = app::render_offline(*synth, {piano(64, 3, 0, owner_a), b_later},
+                                              {{at_seconds(0.5), owner_a}}, 1.3);
     const auto only_b = app::render_offline(*engine(GetParam()), {b_later}, {}, 1.3);
     const auto after = left(released, at_seconds(1.0), at_seconds(1.3));
     const auto reference = left(only_b, at_seconds(1.0), at_seconds(1.3));
@@ -72,8 +72,8 @@ TEST_P(EveryEngine, ReleaseOfOneOwnerSparesTheSameKeyOfAnother) {
 // Releasing everything fades every note to silence, smoothly: no step at the release
 // larger than twice the largest step of the notes just before it.
 TEST_P(EveryEngine, ReleaseAllFadesEverythingWithoutAClick) {
-    const std::vector<NoteEvent> notes{piano(64, 3, 0, &owner_a), piano(57, 3, 0, &owner_b),
-                                       {Instrument::bass, 40, 127, 3, 0, &owner_b}};
+    const std::vector<NoteEvent> notes{piano(64, 3, 0, owner_a), piano(57, 3, 0, owner_b),
+                                       {Instrument::bass, 40, 127, 3, 0, owner_b}};
     const std::size_t release = at_seconds(0.5) + 17;
     const auto out = app::render_offline(*synth, notes, {{release, std::nullopt}}, 1.3);
     for (std::size_t channel : {0u, 1u}) {
@@ -88,18 +88,18 @@ TEST_P(EveryEngine, ReleaseAllFadesEverythingWithoutAClick) {
 
 // Notes of an owner that have not started when it is released never sound.
 TEST_P(EveryEngine, ReleaseDropsTheOwnersNotesStillToStart) {
-    synth->schedule(piano(64, 1, at_seconds(0.3), &owner_a));
-    synth->schedule(piano(57, 1, at_seconds(0.3), &owner_b));
+    synth->schedule(piano(64, 1, at_seconds(0.3), owner_a));
+    synth->schedule(piano(57, 1, at_seconds(0.3), owner_b));
     std::vector<float> out(2 * at_seconds(1.0));
     synth->render(out.data(), static_cast<int>(at_seconds(0.2)));
-    synth->release_owned_by(&owner_a);
+    synth->release_owned_by(owner_a);
     synth->render(out.data() + 2 * at_seconds(0.2), static_cast<int>(at_seconds(0.8)));
     EXPECT_EQ(synth->clock(), at_seconds(1.0));
     const auto window = left(out, at_seconds(0.35), at_seconds(0.95));
     EXPECT_LT(power_at(window, key_hz(64)), 1e-4 * power_at(window, key_hz(57)));
     EXPECT_GT(prominence(window, key_hz(57)), 100);
 
-    synth->schedule(piano(64, 1, at_seconds(1.1), &owner_a));
+    synth->schedule(piano(64, 1, at_seconds(1.1), owner_a));
     synth->release_all();
     synth->render(out.data(), static_cast<int>(at_seconds(1.0)));
     EXPECT_LT(peak(left(out, at_seconds(0.8), at_seconds(1.0))), 1e-4f);
@@ -116,7 +116,7 @@ TEST_P(EveryEngine, ThirtyLoudNotesNeverExceedFullScale) {
         cases[0].notes.push_back(piano(36 + i, 1.5));
         const auto instrument = i < 10 ? Instrument::piano : i < 20 ? Instrument::bass : Instrument::percussion;
         const int key = instrument == Instrument::percussion ? 35 + (i - 20) : 40 + i;
-        cases[1].notes.push_back({instrument, key, 127, 1.5, 0, nullptr});
+        cases[1].notes.push_back({instrument, key, 127, 1.5, 0, 0});
     }
     for (const auto& c : cases) {
         auto fresh = engine(GetParam());

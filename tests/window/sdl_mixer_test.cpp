@@ -40,7 +40,7 @@ TEST_F(Mixer, SoundsOfAFrameStartOnTheGridPlusTheirOffsets) {
     mixer.begin_frame();
     EXPECT_DOUBLE_EQ(mixer.frame_start(), first + 44100.0 / 24) << "the next frame, 1/24 s later";
     auto sound = platform::Sound{"E4", platform::Instrument::piano, 64, 100, 0.2, 0.01};
-    mixer.play(sound, nullptr);
+    mixer.play(sound, 0);
     mixer.end_frame();
     const std::size_t expected = static_cast<std::size_t>(first + 44100.0 / 24 + 441);
     const std::size_t silent = silence_before_sound(synthesizer, expected + 2000);
@@ -58,10 +58,10 @@ TEST_F(Mixer, TheGridIsSetAnewWhenTheAudioHasPassedIt) {
 }
 
 TEST_F(Mixer, ASoundBetweenFramesStartsAtOnceAndStopsRelease) {
-    int owner = 0;
-    mixer.play({"A4", platform::Instrument::piano, 69, 100, 5.0, 0}, &owner);
+    const platform::SoundOwner owner = 7;
+    mixer.play({"A4", platform::Instrument::piano, 69, 100, 5.0, 0}, owner);
     EXPECT_LT(silence_before_sound(synthesizer, 4410), 200u);
-    mixer.stop_owned_by(&owner);
+    mixer.stop_owned_by(owner);
     std::vector<float> out(2 * 44100);
     synthesizer.render(out.data(), 44100);
     float tail = 0;

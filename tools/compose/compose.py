@@ -19,9 +19,9 @@ from fractions import Fraction
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+from course_styles import STYLES  # noqa: E402
 from package_file import LessonFile  # noqa: E402
 
-STYLES = [("rock", 15), ("blues", 15), ("funk", 15), ("latin", 15), ("jazz", 5), ("fusion", 5)]
 DEFAULT_PACKAGES = os.path.normpath(os.path.join(HERE, "..", "..", "packages"))
 
 

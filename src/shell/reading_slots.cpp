@@ -1,33 +1,33 @@
-#include "reading/reading_slots.hpp"
+#include "shell/reading_slots.hpp"
 
 #include <string>
 
 #include "platform/class_registry.hpp"
 
-namespace reading {
+namespace shell {
 
 namespace {
 
 // Cells on the notes page, under the heading of their clef: treble slots in three rows of
 // ten from y 288, bass slots in two rows of ten from y 465.
-platform::Box cell(Clef family, int n) {
+platform::Box cell(ReadingFamily family, int n) {
     const double column = (n - 1) % 10;
     const double row = (n - 1) / 10;
-    const double top = family == Clef::treble ? 288 : 465;
+    const double top = family == ReadingFamily::treble ? 288 : 465;
     return {20 + 124 * column, top + 45 * row, 114, 40};
 }
 
 }  // namespace
 
-std::optional<shell::SlotParameters> reading_slot(Clef family, int n) {
-    const bool treble = family == Clef::treble;
-    if (n < 1 || n > (treble ? treble_slots : bass_slots)) return std::nullopt;
+std::optional<SlotParameters> reading_slot(ReadingFamily family, int n) {
+    const bool treble = family == ReadingFamily::treble;
+    if (n < 1 || n > (treble ? treble_reading_slots : bass_reading_slots)) return std::nullopt;
     const std::string number = std::to_string(n);
-    shell::SlotParameters slot;
+    SlotParameters slot;
     slot.class_name = (treble ? "CLIPLEER" : "CLIPLEERFA") + number + "_" + std::to_string(n + (treble ? 176 : 208));
     slot.package_path = (treble ? "leer/piano." : "leer/piano.fa") + number;
-    slot.first_close_frame = shell::close_frame_of_slot(n);
-    slot.second_close_frame = shell::close_frame_of_slot(n);
+    slot.first_close_frame = close_frame_of_slot(n);
+    slot.second_close_frame = close_frame_of_slot(n);
     slot.open_box = cell(family, n);
     // The learner reads the clef and the piece's number on the button.
     slot.open_label = (treble ? "Sol " : "Fa ") + number;
@@ -35,8 +35,9 @@ std::optional<shell::SlotParameters> reading_slot(Clef family, int n) {
 }
 
 void register_reading_slots(platform::ClassRegistry& registry) {
-    for (int n = 1; n <= treble_slots; ++n) shell::register_content_slot(registry, *reading_slot(Clef::treble, n));
-    for (int n = 1; n <= bass_slots; ++n) shell::register_content_slot(registry, *reading_slot(Clef::bass, n));
+    for (int n = 1; n <= treble_reading_slots; ++n)
+        register_content_slot(registry, *reading_slot(ReadingFamily::treble, n));
+    for (int n = 1; n <= bass_reading_slots; ++n) register_content_slot(registry, *reading_slot(ReadingFamily::bass, n));
 }
 
-}  // namespace reading
+}  // namespace shell

@@ -38,7 +38,7 @@
 #include "platform/sound_mixer.hpp"
 #include "platform/text_field.hpp"
 
-namespace assignments {
+namespace course {
 
 // A target: the control named `name` (`clip_7`, `clip_9bis`, `clip_57`) that its arming
 // frame's script arms with its own hit handler.
@@ -180,4 +180,4 @@ private:
     double score_ = 0;
 };
 
-}  // namespace assignments
+}  // namespace course

@@ -1,15 +1,16 @@
-#include "assignments/scored_exercise.hpp"
+#include "course/scored_exercise.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-#include "assignments/exercise_controls.hpp"
+#include "course/exercise_controls.hpp"
 #include "course/palette.hpp"
 #include "course/score_readout.hpp"
+#include "platform/assertion.hpp"
 #include "platform/button.hpp"
 #include "platform/debug_trace.hpp"
 
-namespace assignments {
+namespace course {
 
 namespace {
 
@@ -39,6 +40,20 @@ platform::Box grid_cell(const platform::Box& area, std::size_t order, std::size_
 ScoredExercise::ScoredExercise(platform::Context& context, ScoredExerciseRules rules, ScoredExerciseLook look)
     : Clip(rules.class_name, std::max(rules.total_frames, rules.end_frame)), context_(context),
       rules_(std::move(rules)), look_(std::move(look)) {
+    // What the setting's checked description promises: every scripted frame on the timeline,
+    // the targets in arming order after the miss area, a hit frame besides the waiting one.
+    const int last = total_frames();
+    PIANO_ASSERT(rules_.start_frame > 1 && rules_.start_frame <= last, "the start frame lies inside the timeline");
+    PIANO_ASSERT(rules_.miss_area_frame >= 1 && rules_.miss_area_frame <= last,
+                 "the miss area's frame lies inside the timeline");
+    PIANO_ASSERT(rules_.end_frame > 1 && rules_.end_frame <= last, "the end frame lies inside the timeline");
+    PIANO_ASSERT(rules_.hit_frame >= 2, "a target's hit frame comes after its waiting frame");
+    int previous = rules_.miss_area_frame;
+    for (const ScoredTarget& target : rules_.targets) {
+        PIANO_ASSERT(target.arming_frame >= previous && target.arming_frame < rules_.end_frame,
+                     "a target's frame lies inside the timeline, in arming order before the end frame");
+        previous = target.arming_frame;
+    }
     set_box(look_.root_box);
     this->set_fill(look_.root_fill);
     place_controls();
@@ -152,7 +167,7 @@ void ScoredExercise::arm_target(std::size_t index) {
     if (object) object->arm("scored_exercise.hit", [this, index, object] { hit(index, *object); });
     if (look_.show_armed_target) look_.show_armed_target(index);
     if (look_.cue_of_target)
-        if (auto cue = look_.cue_of_target(index, target)) context_.mixer.play(*cue, static_cast<const platform::Clip*>(this));
+        if (auto cue = look_.cue_of_target(index, target)) context_.mixer.play(*cue, serial());
     if (object) target_armed(index, *object);
 }
 
@@ -187,4 +202,4 @@ void ScoredExercise::show_score() {
     if (auto* field = score_field()) field->set_text(course::score_readout(score_));
 }
 
-}  // namespace assignments
+}  // namespace course

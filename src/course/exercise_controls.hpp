@@ -9,7 +9,7 @@
 #include "course/palette.hpp"
 #include "platform/clip.hpp"
 
-namespace assignments {
+namespace course {
 
 // A target, drawn as a round pad: frame 1 shows it waiting, its hit frame (the last frame)
 // shows it hit. Besides its frame it carries a mark for the run on view: waiting, live (lit
@@ -22,7 +22,7 @@ public:
     static constexpr std::uint32_t waiting_fill = course::palette::rule;
     static constexpr std::uint32_t live_fill = course::palette::accent;
     static constexpr std::uint32_t hit_fill = course::palette::success;
-    static constexpr int label_size = 40;
+    static constexpr int label_size = course::type::figure;
 
     TargetClip(std::string label, int hit_frame = 2);
 
@@ -89,4 +89,4 @@ private:
     void frame_flash(int frame);
 };
 
-}  // namespace assignments
+}  // namespace course

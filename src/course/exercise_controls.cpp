@@ -1,10 +1,10 @@
-#include "assignments/exercise_controls.hpp"
+#include "course/exercise_controls.hpp"
 
 #include <algorithm>
 #include <array>
 #include <utility>
 
-namespace assignments {
+namespace course {
 
 namespace {
 
@@ -89,7 +89,7 @@ void MissCell::pointed() { pointed_ = parent() && parent()->is_armed(miss_key_);
 
 MissMark::MissMark() : Clip(class_id, 1 + static_cast<int>(spot_flash.size())) {
     set_shape(platform::Shape::oval);
-    set_text_size(30);
+    set_text_size(course::type::symbol);
     script(1, [this] { frame_1(); });
     for (int f = 2; f <= total_frames(); ++f) script(f, [this, f] { frame_flash(f); });
 }
@@ -111,4 +111,4 @@ void MissMark::frame_flash(int frame) {
     set_label(at < spot_cross_frames ? "\u2717" : "");
 }
 
-}  // namespace assignments
+}  // namespace course

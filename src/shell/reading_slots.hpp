@@ -7,22 +7,24 @@
 
 #include <optional>
 
-#include "reading/reading_piece.hpp"
 #include "shell/content_slot.hpp"
 
 namespace platform {
 class ClassRegistry;
 }
 
-namespace reading {
+namespace shell {
 
-constexpr int treble_slots = 30;
-constexpr int bass_slots = 20;
+// The reading pieces come in two families, by the clef they are read in.
+enum class ReadingFamily { treble, bass };
+
+constexpr int treble_reading_slots = 30;
+constexpr int bass_reading_slots = 20;
 
 // The parameters of reading slot n of a family, with its cell on the notes page; nothing
 // for a number outside the family.
-std::optional<shell::SlotParameters> reading_slot(Clef family, int slot_number);
+std::optional<SlotParameters> reading_slot(ReadingFamily family, int slot_number);
 
 void register_reading_slots(platform::ClassRegistry& registry);
 
-}  // namespace reading
+}  // namespace shell

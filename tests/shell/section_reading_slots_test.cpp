@@ -4,14 +4,16 @@
 
 #include <unistd.h>
 
+#include "course/scored_exercise.hpp"
 #include "platform/package_loader.hpp"
-#include "reading/reading_slots.hpp"
-#include "reading_fixture.hpp"
+#include "reading/reading_fixture.hpp"
+#include "shell/reading_slots.hpp"
+#include "shell/shell_classes.hpp"
 
 namespace {
 
-using reading::Clef;
-using reading::reading_slot;
+using Clef = shell::ReadingFamily;
+using shell::reading_slot;
 
 TEST(ReadingSlotTable, NamesPathsAndCloseFrames) {
     struct Case {
@@ -61,6 +63,7 @@ TEST(ReadingSlotTable, OpenButtonsLieInTheirCellsOfTheNotesPage) {
 class ReadingSlotTest : public reading_test::ReadingFixture {
 protected:
     ReadingSlotTest() {
+        shell::register_classes(classes);
         context.packages = &library;
         page->set_box({0, 50, 1280, 750});
         stage.add_child(page);
@@ -119,7 +122,7 @@ TEST_F(ReadingSlotTest, OpenShowsThePieceAndACloseWhilePausedRewindsItAndLeavesT
     EXPECT_FALSE(root->playing());
     EXPECT_EQ(clip("CLIPLEER18_194/loader/root/CLIPPARAR_PLAY_16").current_frame(), 5);
     EXPECT_EQ(dynamic_cast<platform::TextField&>(object("CLIPLEER18_194/loader/root/score_txt")).text(), "1.22");
-    EXPECT_EQ(dynamic_cast<assignments::ScoredExercise&>(*root).score(), 0);
+    EXPECT_EQ(dynamic_cast<course::ScoredExercise&>(*root).score(), 0);
     const auto log = mixer.take();
     EXPECT_EQ(std::count(log.begin(), log.end(), "stop all"), 2) << "the slot's and the start screen's";
     // A resume now starts the piece from its start screen.
@@ -209,6 +212,7 @@ TEST(BrokenReadingPackage, LeavesTheSlotsLoaderEmptyWithTheReasonOnDiagnostics) 
     platform::SeededRandom random;
     platform::Context context{stage, classes, mixer, trace, random};
     reading::register_classes(classes);
+    shell::register_classes(classes);
     std::ostringstream diagnostics;
     platform::PackageLibrary library{dir, classes, diagnostics};
     context.packages = &library;

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "notes/chart_slots.hpp"
+#include "course/language_table.hpp"
 #include "notes/note_chart_root.hpp"
 #include "notes/notes_classes.hpp"
 #include "platform/class_registry.hpp"
@@ -16,7 +16,9 @@
 #include "platform/random.hpp"
 #include "platform/sound_mixer.hpp"
 #include "platform/stage.hpp"
+#include "shell/chart_slots.hpp"
 #include "shell/content_slot.hpp"
+#include "shell/shell_classes.hpp"
 
 namespace {
 
@@ -25,8 +27,8 @@ namespace {
 class PageStandIn : public platform::Clip {
 public:
     PageStandIn(platform::Context& context, std::vector<int>& frames) : Clip("PageStandIn", 20), frames_(frames) {
-        for (const auto& row : notes::chart_slot_rows) {
-            const std::string name(row.class_name);
+        for (const course::LanguageRow& row : course::languages) {
+            const std::string name(row.screen.chart_slot_class);
             place({name, 5, 16, platform::Box{}, [&context, name] { return context.classes.make_clip(name, context); }});
         }
         script(1, [this] { stop(); });
@@ -49,7 +51,10 @@ struct ChartSlots : ::testing::Test {
     std::vector<int> page_frames;
     std::shared_ptr<PageStandIn> page;
 
-    ChartSlots() { notes::register_classes(classes); }
+    ChartSlots() {
+        notes::register_classes(classes);
+        shell::register_classes(classes);
+    }
     void SetUp() override {
         page = std::make_shared<PageStandIn>(context, page_frames);
         stage.add_child(page);
@@ -76,8 +81,8 @@ struct ChartSlots : ::testing::Test {
 }  // namespace
 
 TEST_F(ChartSlots, EverySlotLoadsItsOwnChartAndClosesItsParentToSixteenFromBothShownStates) {
-    for (const auto& row : notes::chart_slot_rows) {
-        const std::string name(row.class_name);
+    for (const course::LanguageRow& row : course::languages) {
+        const std::string name(row.screen.chart_slot_class);
         SCOPED_TRACE(name);
         page_frames.clear();
         auto& s = slot(name);
@@ -89,23 +94,25 @@ TEST_F(ChartSlots, EverySlotLoadsItsOwnChartAndClosesItsParentToSixteenFromBothS
         click(name + "/btn_notas_jalar");
         EXPECT_EQ(s.current_frame(), 5);
         ASSERT_NE(s.loader(), nullptr);
-        EXPECT_EQ(s.loader()->path(), row.package_path);
+        EXPECT_EQ(s.loader()->path(), "notas/notas_" + std::string(row.code));
         library.settle();
         auto* chart = chart_of(s);
         ASSERT_NE(chart, nullptr) << diagnostics.str();
-        EXPECT_EQ(chart->chart().language, row.language);
+        EXPECT_EQ(chart->chart().language, row.code);
 
         // Every other slot holds its own chart or nothing, and none is on view.
-        for (const auto& other : notes::chart_slot_rows)
-            if (other.class_name != row.class_name) {
-                auto& o = slot(other.class_name);
-                EXPECT_FALSE(o.loader_on_view()) << other.class_name;
+        for (const course::LanguageRow& other : course::languages)
+            if (other.language != row.language) {
+                const std::string other_name(other.screen.chart_slot_class);
+                auto& o = slot(other_name);
+                EXPECT_FALSE(o.loader_on_view()) << other_name;
                 const bool opened_before = o.current_frame() != 1;
-                EXPECT_EQ(o.loader()->path(), opened_before ? other.package_path : "") << other.class_name;
+                EXPECT_EQ(o.loader()->path(), opened_before ? "notas/notas_" + std::string(other.code) : "")
+                    << other_name;
                 auto* other_chart = chart_of(o);
-                EXPECT_EQ(other_chart != nullptr, opened_before) << other.class_name;
+                EXPECT_EQ(other_chart != nullptr, opened_before) << other_name;
                 if (other_chart) {
-                    EXPECT_EQ(other_chart->chart().language, other.language) << other.class_name;
+                    EXPECT_EQ(other_chart->chart().language, other.code) << other_name;
                 }
             }
 

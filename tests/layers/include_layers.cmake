@@ -1,0 +1,42 @@
+# Checks that every include under src/ follows the layers: app -> shell and the content
+# folders -> course -> platform. A content folder (lessons, assignments, reading, notes)
+# includes only itself, course/ and platform/; the shell only itself, course/ and
+# platform/; course/ only itself and platform/; the platform only itself. Only src/app/
+# includes SDL2.
+#   cmake -DSOURCE_DIR=<src> -P include_layers.cmake
+cmake_minimum_required(VERSION 3.22)
+set(allowed_platform platform)
+set(allowed_course course platform)
+set(allowed_shell shell course platform)
+foreach(folder lessons assignments reading notes)
+  set(allowed_${folder} ${folder} course platform)
+endforeach()
+set(folders platform course shell lessons assignments reading notes app)
+
+set(broken "")
+foreach(folder IN LISTS folders)
+  file(GLOB_RECURSE sources "${SOURCE_DIR}/${folder}/*.hpp" "${SOURCE_DIR}/${folder}/*.cpp" "${SOURCE_DIR}/${folder}/*.in")
+  foreach(source IN LISTS sources)
+    file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
+    foreach(line IN LISTS includes)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]*)[\">].*$" "\\1" included "${line}")
+      file(RELATIVE_PATH where "${SOURCE_DIR}" "${source}")
+      if(NOT folder STREQUAL "app" AND included MATCHES "^SDL")
+        list(APPEND broken "${where}: ${included} (only src/app/ includes SDL2)")
+      endif()
+      if(folder STREQUAL "app" OR NOT included MATCHES "/")
+        continue()
+      endif()
+      string(REGEX REPLACE "/.*$" "" included_folder "${included}")
+      if(included_folder IN_LIST folders AND NOT included_folder IN_LIST allowed_${folder})
+        list(JOIN allowed_${folder} ", " allowed)
+        list(APPEND broken "${where}: ${included} (${folder}/ includes only ${allowed})")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(broken)
+  list(JOIN broken "\n  " text)
+  message(FATAL_ERROR "includes against the layers:\n  ${text}")
+endif()
