@@ -120,7 +120,7 @@ TEST(MixerAsleep, SilenceSleepsAndTheNextSoundWakesTheDevice) {
     EXPECT_LT(mixer.frame_start(), static_cast<double>(asleep_at) + 44100.0 / 24) << "a frame's sound is not put off";
     mixer.end_frame();
 
-    mixer.play({"C5", platform::Instrument::piano, 72, 100, 0.05, 0}, nullptr);
+    mixer.play({"C5", platform::Instrument::piano, 72, 100, 0.05, 0}, 0);
     ASSERT_TRUE(eventually([&] { return notes.started.load() == 1; })) << "the click's note sounds";
     EXPECT_EQ(notes.last_start_clock.load(), asleep_at) << "in the first buffer after the sleep";
     ASSERT_TRUE(eventually([&] { return mixer.sleeps() == 2 && mixer.asleep(); })) << "and sleeps again once it has died away";
