@@ -106,15 +106,12 @@ course::ScoredExerciseRules assignment_rules(const AssignmentDescription& d) {
 // The top bar holds the two buttons, the title and the read-out; below it two lines of
 // help, then the miss area with the pads laid out in their arming order, left to right and
 // top to bottom, so the learner reads them in the order they come.
-course::ScoredExerciseLook assignment_look(const AssignmentDescription& d, std::shared_ptr<const AssignmentSounds> sounds) {
+course::ScoredExerciseLook assignment_look(const AssignmentDescription& d) {
     course::ScoredExerciseLook look;
     look.miss_area_box = miss_area_box;
     look.initial_score_text = "0";
     look.target_boxes = pad_boxes(d.targets.size());
     look.dress_miss_area = add_miss_spots;
-    look.cue_of_target = [sounds](std::size_t, const course::ScoredTarget& target) -> std::optional<platform::Sound> {
-        return sounds->cue(target);
-    };
     return look;
 }
 
@@ -123,7 +120,7 @@ AssignmentRoot::AssignmentRoot(platform::Context& context, std::shared_ptr<const
 
 AssignmentRoot::AssignmentRoot(platform::Context& context, std::shared_ptr<const AssignmentDescription> description,
                                std::shared_ptr<const AssignmentSounds> sounds)
-    : course::ScoredExercise(context, assignment_rules(*description), assignment_look(*description, sounds)),
+    : course::ScoredExercise(context, assignment_rules(*description), assignment_look(*description)),
       description_(std::move(description)), sounds_(std::move(sounds)) {
     const std::string title = std::string(course::style_row(description_->style).name(course::Language::spanish)) +
                               " · tarea " + std::to_string(description_->index);

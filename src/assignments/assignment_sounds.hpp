@@ -6,8 +6,9 @@
 // The backing plays from the start frame on, bar after bar, the bars laid so that the first
 // target falls in the first beat of one: the bar in which the run starts keeps time on the
 // cymbals alone, and from the next bar on the whole kit and the bass play the style's loop
-// of chords. A target's cue sounds on the point of the grid nearest its arming frame (a
-// frame's rest at most after it), so the cues fall in time with the backing.
+// of chords. A target's cue sounds on the point of the grid nearest its arming frame, which
+// may lie in the frame before it (never before the start frame), so that the cues fall in
+// time with the backing; the backing's player sounds them with the backing.
 
 #include <cstddef>
 #include <vector>
@@ -32,8 +33,11 @@ public:
     // frame before it as its offset; none before the start frame.
     std::vector<platform::Sound> backing_of_frame(int frame) const;
 
-    // The cue of a target, sounded as its arming frame arms it.
-    platform::Sound cue(const course::ScoredTarget& target) const;
+    // The cues whose time falls within frame `frame`, each with the rest of the frame before
+    // it as its offset.
+    std::vector<platform::Sound> cues_of_frame(int frame) const;
+    // Where a target's cue sounds, in frames (fractional).
+    double cue_time(const course::ScoredTarget& target) const;
     // The note of target number `order` in arming order when hit (the last target's is a chord).
     std::vector<platform::Sound> hit(std::size_t order) const;
     // The short low drum of a miss.
@@ -46,7 +50,7 @@ private:
     const BackingMusic& music_;
     const DrumBar& drums_;
     int start_frame_;
-    std::size_t targets_;
+    std::vector<course::ScoredTarget> targets_;
 };
 
 }  // namespace assignments

@@ -20,11 +20,14 @@ void BackingPlayer::frame_1() {
         mixer_.stop_owned_by(owner());
         from = std::max(sounds_->start_frame(), frame - 1);
     }
-    for (int f = from; f <= frame; ++f)
-        for (platform::Sound sound : sounds_->backing_of_frame(f)) {
+    for (int f = from; f <= frame; ++f) {
+        auto sounds = sounds_->backing_of_frame(f);
+        for (platform::Sound& cue : sounds_->cues_of_frame(f)) sounds.push_back(std::move(cue));
+        for (platform::Sound sound : sounds) {
             if (f < frame) sound.offset_seconds = 0;
             mixer_.play(sound, owner());
         }
+    }
     last_frame_ = frame;
 }
 

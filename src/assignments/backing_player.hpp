@@ -1,7 +1,7 @@
 #pragma once
 // The backing of a run as it plays: content that the assignment root places on its frames
 // from the start frame to the one before the end frame. Each frame it sounds what of the
-// backing falls within the root's frame, on behalf of the root (as every sound of a package
+// backing and of the targets' cues falls within the root's frame, on behalf of the root (as every sound of a package
 // is, so that unloading the package stops them), and taken off (the end frame, the start
 // screen, the slot's rewind) it releases what the root still sounds. It follows the root's
 // own frame rather than counting: when the start button sends a run back to its start

@@ -138,16 +138,29 @@ public:
     }
 
 private:
+    // A token's text beside each of its notes, to name it when the measure is checked whole.
+    struct Written {
+        const char* key;
+        std::string token;
+    };
+
     PieceMeasure read_measure(const course::DataObject& measure, Beats sounding_beats, Beats frames_per_beat) const {
         PieceMeasure m;
         m.chords = read_chords(measure);
-        read_hand(measure, "right", Hand::right, sounding_beats, m.notes);
-        read_hand(measure, "left", Hand::left, sounding_beats, m.notes);
+        std::vector<Written> written;
+        read_hand(measure, "right", Hand::right, m.notes, written);
+        read_hand(measure, "left", Hand::left, m.notes, written);
+        // Where a note sounds depends on the whole measure (swing keeps a beat of sixteenths
+        // straight), so the loop frame is checked once both hands are read.
+        for (std::size_t i = 0; i < m.notes.size(); ++i)
+            if (played_start(m.notes[i].start, swing_, m.notes) >= sounding_beats)
+                measure.refuse(written[i].key, "token \"" + written[i].token + "\" starts at or after the loop frame, " +
+                                                   beats_text(sounding_beats) + " beats into the last measure");
         measure.refuse_unread();
         // The frame of the measure each note starts on.
         std::map<std::int64_t, std::size_t> starting;
         for (const PieceNote& n : m.notes) {
-            const Beats at = played_start(n.start, swing_) * frames_per_beat;
+            const Beats at = played_start(n.start, swing_, m.notes) * frames_per_beat;
             const std::size_t count = ++starting[at.numerator() / at.denominator()];
             if (count > most_sounds_per_frame)
                 course::refuse(measure.key(), "starts more than " + std::to_string(most_sounds_per_frame) +
@@ -170,9 +183,10 @@ private:
         return out;
     }
 
-    void read_hand(const course::DataObject& measure, const char* key, Hand hand, Beats sounding_beats,
-                   std::vector<PieceNote>& notes) const {
+    void read_hand(const course::DataObject& measure, const char* key, Hand hand, std::vector<PieceNote>& notes,
+                   std::vector<Written>& written) const {
         const std::string text = measure.any_text(key);
+        const char* hand_key = key;
         const auto refuse = [&](const std::string& why) { measure.refuse(key, why); };
         const std::size_t before = notes.size();
         for (std::string_view token : split(text, ' ')) {
@@ -195,9 +209,6 @@ private:
             if (*start + *length > Beats(measure_beats_))
                 refuse("token " + quoted + " ends after the measure's " + std::to_string(measure_beats_) +
                        " beats");
-            if (played_start(*start, swing_) >= sounding_beats)
-                refuse("token " + quoted + " starts at or after the loop frame, " +
-                       beats_text(sounding_beats) + " beats into the last measure");
             for (std::string_view pitch : split(fields[1], '+')) {
                 const auto key = pitch_key(pitch);
                 if (!key) refuse("token " + quoted + " has no pitch \"" + std::string(pitch) + "\"");
@@ -205,6 +216,7 @@ private:
                     refuse("token " + quoted + " has pitch " + std::string(pitch) +
                            " outside the piano, A0 to C8");
                 notes.push_back({*key, *start, *length, velocity, hand});
+                written.push_back({hand_key, std::string(token)});
                 if (notes.size() - before > most_notes_per_hand)
                     refuse("holds more than the " + std::to_string(most_notes_per_hand) +
                            " notes a hand may play in a measure");
@@ -267,10 +279,14 @@ std::strong_ordering operator<=>(Beats a, Beats b) noexcept {
     return a.numerator_ * b.denominator_ <=> b.numerator_ * a.denominator_;
 }
 
-Beats played_start(Beats start, bool swing) {
+Beats played_start(Beats start, bool swing, const std::vector<PieceNote>& measure) {
     if (!swing) return start;
     const Beats whole(start.numerator() / start.denominator());
-    return start - whole == Beats(1, 2) ? whole + Beats(2, 3) : start;
+    if (start - whole != Beats(1, 2)) return start;
+    const bool sixteenths = std::any_of(measure.begin(), measure.end(), [&](const PieceNote& n) {
+        return n.start - whole == Beats(1, 4) || n.start - whole == Beats(3, 4);
+    });
+    return sixteenths ? start : whole + Beats(2, 3);
 }
 
 std::span<const std::string_view> chord_qualities() noexcept { return qualities; }

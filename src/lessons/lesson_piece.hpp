@@ -6,7 +6,8 @@
 //   "piece": {
 //     "meter": "4/4",   // 2/4, 3/4, 4/4, 6/8 or 12/8
 //     "swing": false,   // eighths written on the off-beat half of a beat are played at 2/3
-//                       // of the beat (shuffle, swing); only with a meter of quarters
+//                       // of the beat (shuffle, swing), except in a beat that holds a
+//                       // sixteenth; only with a meter of quarters
 //     "part_a": [MEASURE, ...],  // exactly as many measures as the part has
 //     "part_c": [MEASURE, ...]
 //   }
@@ -107,9 +108,11 @@ struct PartFrames {
 // loop frame.
 Piece read_piece(const course::DataObject& piece, const PartFrames& part_a, const PartFrames& part_c);
 
-// Where a written start sounds: with swing, an eighth on the off-beat half of a beat
-// (start b + 1/2) sounds at b + 2/3; every other start sounds as written.
-Beats played_start(Beats start, bool swing);
+// Where a written start (or end) of a measure sounds: with swing, an eighth on the off-beat
+// half of a beat (b + 1/2) sounds at b + 2/3, unless a note of the measure, in either hand,
+// starts on a sixteenth of that beat (b + 1/4 or b + 3/4): a beat of sixteenths stays
+// straight. Every other time sounds as written.
+Beats played_start(Beats start, bool swing, const std::vector<PieceNote>& measure);
 
 // The chord qualities a symbol may carry after its root (the first is the major triad).
 std::span<const std::string_view> chord_qualities() noexcept;

@@ -15,8 +15,16 @@ const std::vector<PieceMeasure>& measures_of(const LessonDescription& lesson, ch
     return part == 'a' ? lesson.piece.part_a : lesson.piece.part_c;
 }
 
-// Where a written beat sounds: swung eighths on their off-beat at 2/3 of the beat.
-double sounding(Beats written, bool swing) { return played_start(written, swing).value(); }
+// Where a written beat of a measure sounds: swung eighths on their off-beat at 2/3 of the beat.
+double sounding(Beats written, bool swing, const std::vector<PieceNote>& measure) {
+    return played_start(written, swing, measure).value();
+}
+
+// Where the part's first measure lies on the grid of the others: one measure before the
+// second's start, which may be a frame after the first measure's own start frame.
+double grid_start_of_first(const PartDescription& p, int measure_length) {
+    return p.measure_starts.size() > 1 ? p.measure_starts[1] - measure_length : p.measure_starts.front();
+}
 
 // The felt beats of a measure: the meter's beats, or its dotted quarters in 6/8 and 12/8.
 int felt_beats(const Piece& piece) { return piece.beat_unit == 8 ? piece.beats_per_measure / 3 : piece.beats_per_measure; }
@@ -39,14 +47,16 @@ std::vector<TimedMeasure> timed_measures(const LessonDescription& lesson, char p
         m.frames = (k + 1 < p.measure_starts.size() ? p.measure_starts[k + 1] : p.loop_frame) - p.measure_starts[k];
         m.frames_per_beat = per_beat;
         m.beats = piece.beats_per_measure;
+        // Measure 1 may start a frame before the grid: its notes keep to the grid.
+        const double to_grid = k == 0 ? grid_start_of_first(p, lesson.measure_length) - p.measure_starts[0] : 0;
         for (const PieceNote& n : measures[k].notes) {
             TimedNote t;
             t.key = n.key;
             t.velocity = n.velocity;
             t.hand = n.hand;
-            t.start = sounding(n.start, piece.swing) * per_beat;
+            t.start = to_grid + sounding(n.start, piece.swing, measures[k].notes) * per_beat;
             const Beats written_end = n.start + n.length;
-            t.end = sounding(written_end, piece.swing) * per_beat;
+            t.end = to_grid + sounding(written_end, piece.swing, measures[k].notes) * per_beat;
             // A sound that lasts to the measure's end is held to the next measure's start.
             if (written_end == Beats(piece.beats_per_measure)) t.end = std::max(t.end, static_cast<double>(m.frames));
             t.end = std::min(t.end, static_cast<double>(m.frames));
@@ -63,9 +73,10 @@ std::vector<double> count_in_beats(const LessonDescription& lesson, char part) {
     const PartDescription& p = part_of(lesson, part);
     const int beats = felt_beats(lesson.piece);
     const double per_beat = static_cast<double>(lesson.measure_length) / beats;
+    const double first = grid_start_of_first(p, lesson.measure_length);
     std::vector<double> out;
     for (int j = beats; j >= 1; --j) {
-        const double at = p.measure_starts.front() - j * per_beat;
+        const double at = first - j * per_beat;
         if (at >= p.part_start_frame) out.push_back(at);
     }
     return out;

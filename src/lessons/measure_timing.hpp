@@ -2,7 +2,10 @@
 // Where the notes of a lesson's piece fall on its timeline. Each part's measures lie on a
 // regular grid of beats: a note at beat b of measure k sounds b beats of the part's usual
 // measure length after the measure's start frame, whatever the measure starts the lesson
-// gives (the first measure may start a frame early, the last may be shorter or longer).
+// gives (the last measure may be shorter or longer). The first measure may start a frame
+// before the grid of the others: its start frame is still where it begins (its script runs
+// there), but its notes and the count-in before it keep to the grid, so that every beat of
+// the part lasts as long.
 // A measure longer than usual holds its last sounds until the next measure starts. The
 // fraction of a frame where a note falls becomes the offset of its sound.
 
@@ -39,10 +42,10 @@ struct TimedMeasure {
 // The measures of part A ('a') or part C ('c') with their notes.
 std::vector<TimedMeasure> timed_measures(const LessonDescription& lesson, char part);
 
-// The beats of the count-in before the part's first measure, as frames of the lesson's
-// timeline (a fraction for a beat between frames), earliest first: up to one measure of the
-// meter's felt beats (quarters; dotted quarters in 6/8 and 12/8), those that fall from the
-// part's start frame on.
+// The beats of the count-in before the part's first measure (where the grid puts it), as
+// frames of the lesson's timeline (a fraction for a beat between frames), earliest first: up
+// to one measure of the meter's felt beats (quarters; dotted quarters in 6/8 and 12/8), those
+// that fall from the part's start frame on.
 std::vector<double> count_in_beats(const LessonDescription& lesson, char part);
 
 // The lowest and highest keys the piece plays.

@@ -140,20 +140,29 @@ TEST(AssignmentSounds, TheTimeKeepingIsEven) {
     }
 }
 
-// A cue sounds on the grid point nearest its arming frame when that lies within the frame,
-// at once when the point has passed.
-TEST(AssignmentSounds, CuesFallOnTheBeat) {
-    for (const char* path : {"tareas/tarrock1", "tareas/tarlatin1", "tareas/tarfunk2", "tareas/tarjazz5"}) {
+// A cue sounds on the grid point nearest its arming frame, also where that lies in the frame
+// before it (tarlatin4 and tarjazz3 arm most of their targets a frame after the beat), and
+// never before the run's start frame; each target's cue once.
+TEST(AssignmentSounds, CuesFallOnTheGridPointNearestTheirArming) {
+    for (const char* path : {"tareas/tarrock1", "tareas/tarlatin1", "tareas/tarfunk2", "tareas/tarjazz5",
+                             "tareas/tarlatin4", "tareas/tarjazz3"}) {
         SCOPED_TRACE(path);
         assignments_test::AssignmentRun run(path);
         const AssignmentSounds& sounds = run.root->sounds();
-        for (const auto& target : run.description().targets) {
-            const platform::Sound cue = sounds.cue(target);
-            EXPECT_EQ(cue.name, "aviso " + target.name);
-            EXPECT_EQ(cue.key, course::drum::claves);
+        const auto& d = run.description();
+        std::map<std::string, double> heard;
+        for (int f = d.start_frame; f < d.end_frame; ++f)
+            for (const platform::Sound& cue : sounds.cues_of_frame(f)) {
+                EXPECT_EQ(cue.key, course::drum::claves);
+                EXPECT_TRUE(heard.emplace(cue.name, f + cue.offset_seconds * platform::frames_per_second).second)
+                    << cue.name << " twice";
+            }
+        ASSERT_EQ(heard.size(), d.targets.size());
+        for (const auto& target : d.targets) {
             const double point = sounds.grid().nearest_point(target.arming_frame);
-            const double at = target.arming_frame + cue.offset_seconds * platform::frames_per_second;
-            EXPECT_NEAR(at, std::max(point, static_cast<double>(target.arming_frame)), 1e-9) << target.name;
+            EXPECT_NEAR(heard["aviso " + target.name], std::max(point, static_cast<double>(d.start_frame)), 1e-9)
+                << target.name;
+            EXPECT_LE(std::abs(point - target.arming_frame), sounds.grid().step() / 2.0) << target.name;
         }
     }
 }

@@ -251,16 +251,28 @@ TEST(LessonPiece, NotesOfALastMeasureStartBeforeTheLoopFrame) {
     EXPECT_TRUE(read(piece, two_measures, {2, 48, 40}).piece);
 }
 
+// Swing moves the off-beat eighth of a beat to its last triplet, and nothing else: a beat in
+// which either hand strikes a sixteenth keeps its eighth straight, so a written run of
+// sixteenths stays even.
 TEST(LessonPiece, SwingMovesOnlyOffBeatEighths) {
+    const auto note_at = [](Beats start) { return lessons::PieceNote{60, start, Beats(1, 4), 90, lessons::Hand::left}; };
+    const std::vector<lessons::PieceNote> eighths = {note_at(Beats(0)), note_at(Beats(1, 2)), note_at(Beats(7, 2))};
+    // Sixteenths on beat 1 (by the other hand) and beat 3; beat 0 holds only eighths.
+    const std::vector<lessons::PieceNote> sixteenths = {note_at(Beats(0)), note_at(Beats(1, 2)), note_at(Beats(5, 4)),
+                                                        note_at(Beats(3)), note_at(Beats(13, 4)), note_at(Beats(7, 2))};
     struct Row {
         Beats written, swung;
+        const std::vector<lessons::PieceNote>* measure;
     };
-    const Row rows[] = {{Beats(0), Beats(0)},           {Beats(1, 2), Beats(2, 3)}, {Beats(7, 2), Beats(11, 3)},
-                        {Beats(1, 4), Beats(1, 4)},     {Beats(3, 4), Beats(3, 4)}, {Beats(1, 3), Beats(1, 3)},
-                        {Beats(2), Beats(2)}};
+    const Row rows[] = {{Beats(0), Beats(0), &eighths},          {Beats(1, 2), Beats(2, 3), &eighths},
+                        {Beats(7, 2), Beats(11, 3), &eighths},   {Beats(1, 4), Beats(1, 4), &eighths},
+                        {Beats(3, 4), Beats(3, 4), &eighths},    {Beats(1, 3), Beats(1, 3), &eighths},
+                        {Beats(2), Beats(2), &eighths},          {Beats(1, 2), Beats(2, 3), &sixteenths},
+                        {Beats(3, 2), Beats(3, 2), &sixteenths}, {Beats(7, 2), Beats(7, 2), &sixteenths},
+                        {Beats(13, 4), Beats(13, 4), &sixteenths}};
     for (const Row& row : rows) {
-        EXPECT_EQ(lessons::played_start(row.written, true), row.swung) << row.written.value();
-        EXPECT_EQ(lessons::played_start(row.written, false), row.written) << row.written.value();
+        EXPECT_EQ(lessons::played_start(row.written, true, *row.measure), row.swung) << row.written.value();
+        EXPECT_EQ(lessons::played_start(row.written, false, *row.measure), row.written) << row.written.value();
     }
 }
 

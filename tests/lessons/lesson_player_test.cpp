@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <string>
-#include <algorithm>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "course/note_sounds.hpp"
 #include "lesson_run.hpp"
 
 namespace {
@@ -189,32 +189,34 @@ TEST(LessonPlayer, LeftAlonePartPlaysForEver) {
     EXPECT_TRUE(run.playing());
 }
 
-// A tone on every beat of a measure, accented on its first, for the lesson root; none in
-// the lead-in, and the lesson itself never stops a sound.
-// The piece's notes sound on their beats: in blues lesson 1 (4/4, swung, a beat of 12
-// frames from measure 1 at frame 95) the first measure's right hand C4, E♭4 (an off-beat
-// eighth, swung to frame 103), E4, G4, E4 and the left hand's shell on every beat.
+// The piece's notes sound on their beats, on the grid of the part's measures: measure 1 of
+// blues lesson 1 starts at frame 95, a frame before the grid (one measure of 48 frames before
+// measure 2 at 144), and its notes still sound from frame 96, a beat every 12 frames, each
+// written note once at its beat (swung where the piece swings) and with its pitch.
 TEST(LessonSound, TheNotesOfAMeasureSoundOnTheirBeats) {
     LessonRun run("lecciones/blues1");
     run.press("button_play_blues_a");
     run.play_to(94);
     run.mixer.played.clear();
     run.play_to(143);
-    struct Heard {
-        int frame;
-        std::string name;
-        auto operator<=>(const Heard&) const = default;
-    };
-    std::vector<Heard> heard;
+    std::vector<std::pair<double, std::string>> heard, written;
     for (const auto& p : run.mixer.played) {
-        EXPECT_EQ(p.sound.offset_seconds, 0.0) << p.sound.name << ": every note of this measure lies on a frame";
         EXPECT_EQ(p.sound.instrument, platform::Instrument::piano);
-        heard.push_back({static_cast<int>(p.tick) - 1 + 40, p.sound.name});
+        const int frame = static_cast<int>(p.tick) - 1 + 40;
+        heard.emplace_back(frame + p.sound.offset_seconds * 24, p.sound.name);
     }
-    const std::vector<Heard> expected{{95, "C4"},  {95, "C3"},  {95, "G3"},  {103, "D#4"}, {107, "E4"},
-                                      {107, "C3"}, {107, "G3"}, {119, "G4"}, {119, "C3"},  {119, "A3"},
-                                      {131, "E4"}, {131, "C3"}, {131, "A3"}};
-    EXPECT_EQ(heard, expected);
+    const auto& measure = run.description().piece.part_a[0];
+    for (const auto& n : measure.notes)
+        written.emplace_back(96 + 12 * lessons::played_start(n.start, true, measure.notes).value(),
+                             course::pitch_name(n.key));
+    std::sort(heard.begin(), heard.end());
+    std::sort(written.begin(), written.end());
+    ASSERT_EQ(heard.size(), written.size());
+    for (std::size_t i = 0; i < heard.size(); ++i) {
+        EXPECT_NEAR(heard[i].first, written[i].first, 1e-6) << written[i].second;
+        EXPECT_EQ(heard[i].second, written[i].second);
+    }
+    EXPECT_GE(heard.front().first, 96) << "nothing a frame early";
 }
 
 // Where a beat falls between frames, its notes start on the frame before it with the rest
@@ -265,14 +267,15 @@ TEST(LessonSound, AJumpOrALoopReleasesTheMeasureLeft) {
 }
 
 // Before measure 1 a count-in on the drum kit: a measure of beats, those after the part's
-// start frame, each on its beat's frame.
+// start frame, each on its beat's frame, on the grid of the part's measures (measure 1 of
+// blues lesson 1 starts at 95, a frame before it).
 TEST(LessonSound, TheLeadInCountsIn) {
     struct Row {
         const char* path;
         std::vector<int> frames;
     };
     const Row rows[] = {
-        {"lecciones/blues1", {47, 59, 71, 83}},   // 4/4, beats of 12 frames before 95, from 40
+        {"lecciones/blues1", {48, 60, 72, 84}},   // 4/4, beats of 12 frames before the grid's 96, from 40
         {"lecciones/funk10", {32, 48}},           // 2/4, beats of 16 frames before 64, from 25
         {"lecciones/blues10", {23, 35}},          // 2/4, beats of 12 frames before 47, from 20
     };

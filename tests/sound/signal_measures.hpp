@@ -87,6 +87,20 @@ inline std::size_t first_onset(const std::vector<float>& signal) {
     return onset;
 }
 
+// Where a sound begins at or after `from`, over what already sounds there: the first sample
+// that stands four times above the loudest of the 50 ms before `from` (and above a
+// thousandth); the size when none does.
+inline std::size_t onset_after(const std::vector<float>& signal, std::size_t from) {
+    const std::size_t before = at_seconds(0.05);
+    const float floor = std::max(1e-3f, 4 * peak(signal, from > before ? from - before : 0, from));
+    std::size_t at = from;
+    while (at < signal.size() && std::abs(signal[at]) < floor) ++at;
+    return at;
+}
+
+// A level in decibels from a root mean square.
+inline double decibels(double rms_value) { return 20 * std::log10(std::max(rms_value, 1e-12)); }
+
 // The stretch sounds `key` as a piano does: its fundamental there and clear of its
 // neighbours, its second and third partials above it.
 inline void expect_piano_note(const std::vector<float>& heard, int key) {

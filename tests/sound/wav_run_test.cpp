@@ -71,6 +71,18 @@ TEST(WavRun, BluesLessonOnesFirstMeasureHoldsItsNotes) {
     EXPECT_LT(power_at(first_beat, key_hz(67)), power_at(third_beat, key_hz(67))) << "G4 comes on the third beat";
 }
 
+// Measure 1 of blues lesson 1 starts at frame 95, a frame before the grid of its other
+// measures (96, one measure before measure 2 at 144): it is still heard on the grid, its
+// first note at the run's frame 57 within 3 ms, not a frame early.
+TEST(WavRun, AFirstMeasureThatStartsOffTheGridIsHeardOnIt) {
+    const auto sound = run_with_wav("blues1_first_measure");
+    const auto all = left(sound.samples, 0, sound.samples.size() / 2);
+    const double grid = 57.0 / 24;
+    const std::size_t onset = onset_after(all, at_seconds(grid - 0.03));
+    ASSERT_LT(onset, all.size()) << "silent";
+    EXPECT_NEAR(static_cast<double>(onset) / samples_per_second, grid, 0.003);
+}
+
 // A SoundFont the settings name that is not there: one line says so, and the run still
 // sounds, on the built-in sine synthesizer, its E4 in place.
 TEST(WavRun, WithoutItsSoundFontTheCourseSoundsOnTheSineSynthesizer) {

@@ -1,8 +1,8 @@
 """Funk: sixteenth-note syncopation, dominant seventh and ninth stabs, ghost notes (soft
 strikes), one-chord vamps and octave bass lines in the left hand."""
 
-from harmony import Chord, close
-from score import Piece, hits
+from harmony import Chord, bass, below, close
+from score import Piece, beats, hits, key_of
 from textures import along as line, in_octaves, moved
 
 # The tones a funk stab takes above the bass, by quality, from the bottom up: mostly the
@@ -26,18 +26,26 @@ def stabs(bar, grid, center, velocity=92, accent=108, gate="0.2", ghost=42, star
                 ghost=ghost, gate=gate, start=start)
 
 
+def octave(bar, root, text, velocity=84):
+    """A left-hand figure written in semitones above the chord's root ('0:0+12:1 1:7:0.5:70')."""
+    for token in text.split():
+        fields = token.split(":")
+        v = int(fields[3]) if len(fields) > 3 else velocity
+        bar.l(fields[0], [root + int(i) for i in fields[1].split("+")], fields[2], v)
+
+
 def lesson1():
-    p = Piece("2/4", "E minor", "a dorian vamp (i7 IV7): part A off-beat chord stabs over an octave "
-              "bass of eighths, part C a pentatonic riff over root and octave")
-    grids = {0: ".x.x", 1: ".xx."}
+    p = Piece("2/4", "E minor", "a dorian vamp (i7 IV7): part A chord stabs, on the beat with the bass "
+              "and then on its off-beat eighths, over roots and octaves, part C a pentatonic riff of "
+              "eighths over root, octave and fifth")
+    grids = ["x.x.", "x..x", "x.x.", ".x.x"]
 
     def a(bar, k):
-        grid = "x.x." if k == 7 else grids[(k // 2) % 2]
+        grid = "x.x." if k == 7 else grids[k % 4]
         hits(bar, "r", grid, 0.5, lambda i, t, s: stab(s, "B4"), velocity=88, gate="0.4")
-        ch = Chord(bar.chords)
-        pattern = [0, 12, 10] if ch.seventh == 10 else [0, 12, 7]
-        root = 40 + (ch.root - 4) % 12
-        hits(bar, "l", "x-xx", 0.5, [root + i for i in pattern], velocity=84)
+        root = 40 + (Chord(bar.chords).root - 4) % 12
+        bar.l(0, root, 1, 84)
+        bar.l(1, root + 12, 1, 78)
 
     riff = [
         "0:E4:0.5 0.5:G4:0.5 1:A4:0.5 1.5:B4:0.5",
@@ -52,9 +60,7 @@ def lesson1():
 
     def c(bar, k):
         bar.line("r", riff[k], velocity=92)
-        root = 40 + (Chord(bar.chords).root - 4) % 12
-        bar.l(0, root, 1.5, 86)
-        bar.l(1.5, root + 12, 0.5, 76)
+        octave(bar, 40 + (Chord(bar.chords).root - 4) % 12, "0:0:1:84 1:12:0.5:76 1.5:7:0.5:76")
 
     p.part_a = p.bars("Em7 | A7 | Em7 | A7 | Em7 | A7 | G | A7", a)
     p.part_c = p.bars("Em7 | Em7 | Em7 | Em7 | Cmaj7 | Cmaj7 | B7 | B7", c)
@@ -62,26 +68,26 @@ def lesson1():
 
 
 def lesson2():
-    p = Piece("2/4", "C", "a ninth-chord vamp: part A sixteenth stabs in a call and its answer over an "
-              "octave bass with ghost notes, part C ghosted scratch chords that accent the off-beats",
-              flats=True)
-    bass_lines = [
-        "0:C2:0.5:100 0.75:C3:0.25 1:C2:0.25 1.25:C2:0.25:42 1.5:Bb2:0.25 1.75:C3:0.25",
-        "0:C2:0.25:100 0.5:C2:0.25:42 0.75:Eb2:0.25 1:E2:0.25 1.5:G2:0.25 1.75:Bb2:0.25",
-    ]
-    calls = [".x.. x..x", "..x. .x..", ".x.. x.x.", "..x. .xX."]
+    p = Piece("2/4", "C", "a ninth-chord vamp: part A eighth-note stabs in a call and its answer over "
+              "an octave bass, part C the stabs pushed to the off-beats and accented, the "
+              "bass's octave popping with them", flats=True)
+    calls = ["x.x.", ".x.x", "x..x", ".xX."]
 
     def a(bar, k):
-        stabs(bar, calls[k % 4] if k < 7 else "x..x ..X.", "G4")
-        line(bar, "l", bass_lines[k % 2], "C", velocity=88)
+        hits(bar, "r", calls[k % 4] if k < 7 else "x.X.", 0.5, lambda i, t, s: stab(s, "G4"), velocity=90,
+             accent=104, gate="0.3")
+        root = bass(bar.chords, "A1")
+        octave(bar, root, ["0:0:1:96 1:12:0.5 1.5:0:0.5", "0:0:0.5:96 0.5:12:0.5 1:10:1"][k % 2])
 
     def c(bar, k):
-        grid = ["ggXg gXgg", "gXgg Xg.g", "ggXg gXgX", "gXg. X..."][k % 4]
-        stabs(bar, grid, "G4", velocity=88, accent=104, gate="0.15", ghost=38)
-        if k % 2 == 0:
-            line(bar, "l", "0:C2+C3:0.5:100 1.25:C2:0.25 1.5:C3:0.25:60", "C", velocity=84)
-        else:
-            line(bar, "l", "0:C2+C3:0.25:100 0.75:Bb2:0.25 1:G2:0.25 1.5:A2:0.25 1.75:Bb2:0.25", "C", velocity=84)
+        grid = [".X..", "..X.", ".x.X", "xX.."][k % 4]
+        hits(bar, "r", grid, 0.5, lambda i, t, s: stab(s, "G4"), velocity=86, accent=102, gate="0.3")
+        # The root on the downbeat, and the octave popped with each stab after it.
+        root = bass(bar.chords, "A1")
+        bar.l(0, root, 0.5, 96)
+        for i, cell in enumerate(grid):
+            if cell != "." and i:
+                bar.l(i / 2, root + 12, 0.5, 84)
 
     p.part_a = p.bars("C9 | C9 | C9 | C9 | F9 | F9 | C9 | G9", a)
     p.part_c = p.bars("F9 | F9 | C9 | C9 | F9 | F9 | G9 | G9", c)
@@ -89,26 +95,21 @@ def lesson2():
 
 
 def lesson3():
-    p = Piece("2/4", "A minor", "a quick dorian groove: part A a clavinet-like right hand that fills "
-              "the gaps of the left hand's octaves, part C stabs that move up the chords (bVI bVII i)")
+    p = Piece("2/4", "A minor", "a quick dorian groove: part A a right hand of eighths that starts with "
+              "the left hand's roots and fills the gaps between its octaves, part C stabs that move up "
+              "the chords (bVI bVII i) over the roots")
+    fills = ["0:A4:0.25 0.5:C5:0.25 1.5:E5:0.25", "0:A4:0.5 1:C5:0.25 1.5:D5:0.25:72",
+             "0:E5:0.25 0.5:C5:0.25 1.5:A4:0.25", "0:A4:0.5 1:F#4:0.25 1.5:A4:0.5",
+             "0:A4:0.25 0.5:C5:0.25 1.5:E5:0.25", "0:F#5:0.5 1:E5:0.25 1.5:D5:0.25:72",
+             "0:E5:0.25 0.5:C5:0.25 1.5:A4:0.25", "0:B4:0.5 1:D5:0.25 1.5:F5:0.25"]
 
     def a(bar, k):
-        s = bar.symbols()[0]
-        if k % 2 == 0:
-            line(bar, "r", "0.5:C5:0.25 0.75:E5:0.25 1.25:G5:0.25 1.5:E5:0.25:60 1.75:C5:0.25", "A", s)
-        else:
-            line(bar, "r", "0.25:G5:0.25 0.5:A5:0.25 1:G5:0.25:60 1.25:E5:0.25 1.75:D5:0.25", "A", s)
-        line(bar, "l", "0:A2:0.5:100 0.5:A3:0.25 1:A2:0.25 1.5:G3:0.25 1.75:A3:0.25:60", "A", s)
+        bar.line("r", fills[k], velocity=90)
+        octave(bar, bass(bar.chords, "C2"), ["0:0:0.5:100 1:12:0.5", "0:0:0.5:100 1:12:0.25 1.5:10:0.25"][k % 2])
 
     def c(bar, k):
-        if k == 7:
-            stabs(bar, "x..x ....", "C5")
-            bar.line("r", "1:E5:0.25 1.25:F#5:0.25 1.5:A5:0.5")
-        else:
-            stabs(bar, [".x.x ..x.", ".x.. x.x."][k % 2], "C5")
-        s = bar.symbols()[0]
-        line(bar, "l", "0:A2:0.25:100 0.25:A2:0.25:42 0.5:A3:0.25 1:A2:0.25 1.25:C3:0.25 1.5:D3:0.25 1.75:E3:0.25",
-             "A", s)
+        stabs(bar, ["x... x.x.", "..x. x..."][k % 2] if k < 7 else "x... x...", "C5", gate="0.25")
+        octave(bar, bass(bar.chords, "C2"), ["0:0:1:100 1:12:0.5", "0:0:0.5:100 1:0:0.5 1.5:7:0.5"][k % 2])
 
     p.part_a = p.bars("Am7 | D9 | Am7 | D9 | Am7 | D9 | Fmaj7 | G9", a)
     p.part_c = p.bars("Fmaj7 | G9 | Am7 | Am7 | Fmaj7 | G9 | Am7 | D9", c)
@@ -116,32 +117,27 @@ def lesson3():
 
 
 def lesson4():
-    p = Piece("2/4", "G", "a 12-bar funk blues of ninth chords: part A stabs that push across the "
-              "beat over a walking octave bass, part C the hands lock into one sixteenth line, then "
-              "split for the turnaround")
-    bass_lines = [
-        "0:G2:0.5:100 0.75:G3:0.25 1:F3:0.25 1.25:D3:0.25 1.5:F3:0.25 1.75:G3:0.25",
-        "0:G2:0.25:100 0.25:G2:0.25:42 0.5:B2:0.25 0.75:C3:0.25 1:C#3:0.25 1.25:D3:0.25:42 1.5:F3:0.25 1.75:F#3:0.25",
-    ]
+    p = Piece("2/4", "G", "a 12-bar funk blues of ninth chords: part A stabs on the off-beat eighths "
+              "over a walking octave bass, part C the hands lock into one line of eighths, then split "
+              "for the turnaround")
+    bass_lines = ["0:0:0.5:100 0.5:12:0.5 1:10:0.5 1.5:7:0.5", "0:0:0.5:100 0.5:4:0.5 1:7:0.5 1.5:10:0.5"]
 
     def a(bar, k):
-        s = bar.symbols()[0]
-        stabs(bar, [".x.x ..x.", "x..x .x..", "..x. x..x"][k % 3], "A4")
-        line(bar, "l", bass_lines[k % 2], "G", s, velocity=86)
+        stabs(bar, ["..x. x...", "x... ..x.", "..x. ..x."][k % 3], "A4")
+        octave(bar, bass(bar.chords, "B1"), bass_lines[k % 2], velocity=86)
 
-    unison = [
-        "0:G3:0.25 0.25:Bb3:0.25 0.5:B3:0.25 0.75:D4:0.25 1:F4:0.25 1.25:D4:0.25 1.5:B3:0.25 1.75:Bb3:0.25",
-        "0:G3:0.5 0.75:D4:0.25 1:F4:0.25 1.25:G4:0.25 1.5:F4:0.25 1.75:D4:0.25",
-    ]
+    unison = ["0:G3:0.5 0.5:Bb3:0.25 0.75:B3:0.25 1:D4:0.5 1.5:F4:0.5", "0:E4:0.5 0.5:D4:0.5 1:Bb3:0.5 1.5:G3:0.5"]
 
     def c(bar, k):
         s = bar.symbols()[0]
         if k >= 8:
-            stabs(bar, ["x..x ..x.", ".x.x .X..", "x.x. .x.x", "X..x ..x."][k - 8], "A4")
-            line(bar, "l", bass_lines[k % 2], "G", s, velocity=86)
+            stabs(bar, ["x... ..x.", "..x. x...", "x... x.x.", "X... ..x."][k - 8], "A4")
+            octave(bar, bass(s, "B1"), bass_lines[k % 2], velocity=86)
             return
         text = unison[k % 2]
-        line(bar, "r", text, "G", s, octave=1, velocity=92)
+        # Over the fourth the line lies higher: both hands take it an octave nearer each other.
+        up = moved("G", s) > 0
+        line(bar, "r", text, "G", s, octave=0 if up else 1, velocity=92)
         line(bar, "l", text, "G", s, octave=-1, velocity=88)
 
     prog = "G9 | C9 | G9 | G9 | C9 | C9 | G9 | G9 | D9 | C9 | G9 | D7#9"
@@ -152,27 +148,30 @@ def lesson4():
 
 def lesson5():
     p = Piece("2/4", "D minor", "a two-chord dorian vamp (i9 IV13): part A thumb-and-pop octaves with "
-              "ghost notes under short stabs, part C a right-hand riff in sixths against the bass")
-    bass_a = "0:D2:0.25:104 0.5:D3:0.25:96 0.75:D2:0.25:42 1:D2:0.25:42 1.25:D2:0.25 1.5:C3:0.25:96 1.75:D3:0.25"
-    bass_b = "0:D2:0.5:104 0.75:D3:0.25:96 1:A2:0.25 1.25:C3:0.25 1.5:D3:0.25:96 1.75:D2:0.25:42"
+              "a sixteenth pop and a ghost note under short off-beat stabs, part C a right-hand riff in "
+              "sixths against the bass")
+    pops = ["0:0:0.5:104 0.5:12:0.5:96 1:0:0.5 1.5:10:0.25:96 1.75:12:0.25",
+            "0:0:0.5:104 0.5:12:0.5:96 1:7:0.25 1.25:7:0.25:42 1.5:12:0.5:96"]
 
     def a(bar, k):
         s = bar.symbols()[0]
-        stabs(bar, [".x.. .xx.", "..x. x..x", ".x.. .x.x", "x..x ..x."][k % 4], "A4")
-        line(bar, "l", bass_a if k % 2 == 0 else bass_b, "D", s)
+        stabs(bar, ["x... ..x.", "..x. x...", "x... ..x.", "..x. ..x."][k % 4], "A4" if k < 7 else "C5")
+        octave(bar, bass(s, "C2"), pops[k % 2])
 
-    sixths = [
-        "0.5:F4+D5:0.25 0.75:G4+E5:0.25 1:A4+F5:0.5 1.75:G4+E5:0.25",
-        "0:F4+D5:0.25 0.5:A4+F5:0.25 0.75:G4+E5:0.25 1.25:F4+D5:0.5",
-    ]
+    # The riff keeps to the mode: diatonic sixths of D dorian, on the tones of each chord.
+    sixths = {
+        "Dm9": ["0.5:F4+D5:0.5 1:A4+F5:0.5 1.5:G4+E5:0.5", "0:F4+D5:0.5 0.5:A4+F5:0.25 0.75:G4+E5:0.25 1:F4+D5:1"],
+        "G13": ["0.5:G4+E5:0.5 1:B4+G5:0.5 1.5:A4+F5:0.5", "0:G4+E5:0.5 0.5:A4+F5:0.25 0.75:B4+G5:0.25 1:G4+E5:1"],
+    }
 
     def c(bar, k):
         s = bar.symbols()[0]
         if k == 7:
-            stabs(bar, "X..x ..x.", "A4")
+            stabs(bar, "X... ..x.", "C5")
         else:
-            line(bar, "r", sixths[k % 2], "D", s)
-        line(bar, "l", bass_a if k % 2 else bass_b, "D", s)
+            bar.line("r", sixths[s][k % 2])
+        octave(bar, bass(s, "C2"), ["0:0:1:104 1:12:0.5:96 1.5:7:0.5",
+                                    "0:0:0.5:104 0.5:12:0.5:96 1:0:0.5 1.5:10:0.5:96"][k % 2])
 
     p.part_a = p.bars("Dm9 | G13 | Dm9 | G13 | Dm9 | G13 | Dm9 | A7#9", a)
     p.part_c = p.bars("Dm9 | Dm9 | G13 | G13 | Dm9 | Dm9 | G13 | A7#9", c)
@@ -183,26 +182,26 @@ def lesson6():
     p = Piece("2/4", "E", "a sharp-nine vamp: part A the E7#9 stab on the off-beats over a low "
               "chromatic riff in octaves, part C a bridge of ninth chords sliding down by half "
               "steps (A9 Ab9 G9 F#7#9) with an answering riff")
-    riff_a = "0:E1+E2:0.5:104 0.75:E2:0.25 1:G2:0.25 1.25:A2:0.25 1.5:Bb2:0.25 1.75:B2:0.25"
-    riff_b = "0:E1+E2:0.25:104 0.25:E2:0.25:42 0.5:E3:0.25 0.75:D3:0.25 1:B2:0.25 1.25:E2:0.25:42 1.5:D2:0.25 1.75:E2:0.25"
+    riff_a = "0:E1+E2:0.5:104 0.5:E2:0.5 1:G2:0.5 1.5:A2:0.25 1.75:Bb2:0.25"
+    riff_b = "0:E1+E2:0.5:104 0.5:D2:0.5 1:B1:0.5 1.5:D2:0.25 1.75:D#2:0.25"
 
     def a(bar, k):
         if k == 7:
-            stabs(bar, ".x.x ....", "B4")
+            stabs(bar, "..x. ....", "B4")
             bar.line("r", "1:G5:0.25 1.25:E5:0.25 1.5:D5:0.25 1.75:B4:0.25")
         else:
-            stabs(bar, [".x.x ..x.", "..x. .x.x", ".x.x .x..", "..X. x..x"][k % 4], "B4")
+            stabs(bar, ["..x. ..x.", "x... ..x.", "..x. x...", "..X. ..x."][k % 4], "B4")
         bar.line("l", riff_a if k % 2 == 0 else riff_b, velocity=88)
 
     def c(bar, k):
         s = bar.symbols()[0]
         if k in (3, 7):
-            stabs(bar, "x..x ....", "F#4")
-            bar.line("r", "1.5:B4:0.25 1.75:D5:0.25", shift=moved("E", s) + (12 if k == 3 else 0))
+            stabs(bar, "x..x ....", "A4")
+            bar.line("r", "1.5:B3:0.25 1.75:D4:0.25", shift=moved("E", s))
         else:
-            stabs(bar, ["x..x ..x.", ".x.x ..x."][k % 2], "F#4")
-        line(bar, "l", "0:A1+A2:0.5:100 0.75:A2:0.25 1:E2:0.25 1.25:G2:0.25 1.5:A2:0.25:42 1.75:A2:0.25",
-             "A", s)
+            stabs(bar, ["x... ..x.", "..x. ..x."][k % 2], "A4")
+        octave(bar, bass(s, "E1"), ["0:0+12:0.5:100 0.5:12:0.5 1:7:0.5 1.5:10:0.5",
+                                    "0:0+12:0.5:100 0.5:12:0.5 1:7:0.5 1.5:12:0.5"][k % 2])
 
     p.part_a = p.bars("E7#9 | E7#9 | E7#9 | E7#9 | E7#9 | E7#9 | E7#9 | E7#9", a)
     p.part_c = p.bars("A9 | A9 | Ab9 | Ab9 | G9 | G9 | F#7#9 | F#7#9", c)
@@ -223,14 +222,14 @@ def lesson7():
                 bar.l(start + b + 0.5, root + 12, 0.5, 80)
 
     def a(bar, k):
-        stabs(bar, [".x.x .x.. x..x .x..", "..x. .x.x ..x. x...", ".x.x .x.. x.x. .x.x",
-                    "x..x ..x. .x.. x.x."][k % 4], "A4")
+        stabs(bar, ["..x. ..x. x... ..x.", "..x. ..x. ..x. x...", "x... ..x. ..x. ..x.",
+                    "..x. ..x. x..x ...."][k % 4], "A4")
         octave_bass(bar, k)
 
     tune = [
-        "0.5:Db5:0.25 0.75:F5:0.5 1.5:Ab5:0.5 2.25:F5:0.25 2.5:Eb5:0.5 3.5:Db5:0.5",
+        "0.5:Db5:0.25 0.75:F5:0.75 1.5:Ab5:0.5 2:F5:0.5 2.5:Eb5:0.5 3.5:Db5:0.5",
         "0:Db5:0.25 0.25:Bb4:0.5 1:G4:0.25 1.5:Bb4:0.5 2.25:Db5:0.5 2.75:Eb5:0.75",
-        "0.5:C5:0.25 0.75:Eb5:0.5 1.5:G5:0.5 2.25:Ab5:0.25 2.5:G5:0.5 3.25:Eb5:0.5",
+        "0.5:C5:0.25 0.75:Eb5:0.75 1.5:G5:0.5 2:Ab5:0.5 2.5:G5:0.5 3.5:Eb5:0.5",
         "0:Bb4+E5+G5:0.5:104 0.75:Bb4+E5+G5:0.25:96 1.5:Bb4+E5+Ab5:0.5:104 2.5:G5:0.25 2.75:F5:0.25 3:E5:0.5",
     ]
 
@@ -274,7 +273,7 @@ def lesson8():
         if k == 7:
             hits(bar, "r", "x.xx..", 1, lambda i, t, s: stab(s, "F4"), velocity=100, gate="0.5")
         else:
-            line(bar, "r", blue[k % 4], "Bb", s)
+            line(bar, "r", blue[k % 4], "Bb", s, octave=-1)
         root = 34 + (Chord(s).root - 10) % 12
         bar.l(0, [root, root + 12], 1, 100)
         bar.l(3, root + 7, 1, 84)
@@ -286,31 +285,37 @@ def lesson8():
 
 def lesson9():
     p = Piece("2/4", "C minor", "a minor groove (i7 IV7): part A a sixteenth bass of octaves and "
-              "minor thirds with ghost notes and interlocking stabs, part C a two-bar riff played "
-              "by both hands two octaves apart", flats=True)
+              "minor thirds with ghost notes and interlocking stabs, part C a two-bar riff in the right hand, "
+              "the left doubling its eighths two octaves down", flats=True)
     bass = [
-        "0:C2:0.25:104 0.25:C2:0.25:44 0.5:C3:0.25 0.75:Eb3:0.25 1:C2:0.25:44 1.25:C3:0.25 1.5:Bb2:0.25 1.75:G2:0.25",
-        "0:C2:0.5:104 0.75:C2:0.25:44 1:Eb2:0.25 1.25:E2:0.25 1.5:F2:0.25 1.75:G2:0.25",
+        "0:C2:0.5:104 0.5:C3:0.25 0.75:Bb2:0.25 1:C2:0.25:44 1.25:C3:0.25 1.5:Bb2:0.5",
+        "0:C2:0.5:104 0.75:C2:0.25:44 1:Eb2:0.5 1.5:F2:0.25 1.75:G2:0.25",
     ]
+    bass_major = "0:C2:0.5:104 0.5:C3:0.25 0.75:G2:0.25 1:C2:0.25:44 1.25:C3:0.25 1.5:G2:0.5"
 
     def a(bar, k):
         s = bar.symbols()[0]
-        stabs(bar, ["..x. ..x.", ".x.. .x.x", "..x. .x..", ".x.x ..X."][k % 4], "G4")
-        line(bar, "l", bass[k % 2], "C", s)
+        stabs(bar, ["..x. ..x.", ".x.. ..x.", "..x. .x..", ".x.. ..X."][k % 4], "G4")
+        line(bar, "l", bass_major if Chord(s).quality == "maj7" else bass[k % 2], "C", s)
 
     riff = [
         "0:C4:0.25 0.5:Eb4:0.25 0.75:F4:0.25 1.25:G4:0.25 1.5:Bb4:0.25 1.75:G4:0.25",
         "0.25:F4:0.25 0.5:Eb4:0.25 1:C4:0.25 1.25:Bb3:0.25 1.5:C4:0.5",
     ]
+    # Over the major seventh the riff takes the chord's own third and seventh.
+    riff_major = "0:C4:0.25 0.5:E4:0.25 0.75:F4:0.25 1.25:G4:0.25 1.5:B4:0.25 1.75:G4:0.25"
 
     def c(bar, k):
         s = bar.symbols()[0]
         if k == 7:
             stabs(bar, "X..x ..x.", "G4")
-            line(bar, "l", "0:G1+G2:0.5:104 0.75:G2:0.25 1:B2:0.25 1.5:D3:0.25 1.75:F3:0.25", "G", s)
+            line(bar, "l", "0:G2:0.5:104 0.75:G2:0.25 1:B2:0.25 1.5:D3:0.25 1.75:F3:0.25", "G", s)
             return
-        line(bar, "r", riff[k % 2], "C", s, octave=1 if Chord(s).root != 5 else 0)
-        line(bar, "l", riff[k % 2], "C", s, octave=-1 if Chord(s).root != 5 else -2)
+        text = riff_major if Chord(s).quality == "maj7" else riff[k % 2]
+        line(bar, "r", text, "C", s, octave=1 if Chord(s).root != 5 else 0)
+        # The left hand doubles the riff's notes on the eighths, two octaves down.
+        on_eighths = " ".join(t for t in text.split() if beats(t.split(":")[0]) * 2 % 1 == 0)
+        line(bar, "l", on_eighths, "C", s, octave=-1 if Chord(s).root != 5 else -2)
 
     p.part_a = p.bars("Cm7 | F7 | Cm7 | F7 | Cm7 | F7 | Abmaj7 | G7#9", a)
     p.part_c = p.bars("Cm7 | Cm7 | F9 | F9 | Cm7 | Cm7 | Abmaj7 | G7#9", c)
@@ -319,8 +324,8 @@ def lesson9():
 
 def lesson10():
     p = Piece("2/4", "A", "a dominant vamp (I7 IV9): part A stabs that anticipate each chord by a "
-              "sixteenth over a popping octave bass, part C ghost-note chords with a melody in the "
-              "top voice")
+              "sixteenth over a popping octave bass, part C ghosted shell chords under a melody "
+              "struck on the accents")
     prog_a = ["A7", "A7", "D9", "D9", "A7", "A7", "E9", "D9"]
 
     def a(bar, k):
@@ -331,12 +336,18 @@ def lesson10():
         line(bar, "l", ["0:A1+A2:0.25:104 0.5:A2:0.25:44 0.75:A2:0.25 1:E2:0.25 1.25:G2:0.25 1.5:A2:0.25:44",
                         "0:A1+A2:0.5:104 1:A2:0.25:44 1.25:G2:0.25 1.5:E2:0.25 1.75:G#2:0.25"][k % 2], "A", s)
 
-    top = ["E5", "F#5", "A5", "G5", "E5", "C#5", "B4", "C#5"]
+    # Part C's melody: one note a measure, on the accent; the strikes around it play the
+    # chord's third and seventh under it, most of them ghosted.
+    top = ["E5", "F#5", "G5", "E5", "A5", "F#5", "G#5", "F#5"]
 
     def c(bar, k):
         s = bar.symbols()[0]
-        stabs(bar, "gxgg Xggx", "A4", velocity=86, accent=100, gate="0.15", ghost=36)
-        bar.r(0.25 if k % 2 == 0 else 1, top[k], 0.75, 100)
+        melody = key_of(top[k])
+        ch = Chord(s)
+        low = sorted(below((ch.root + i) % 12, melody - 1) for i in (ch.third, ch.seventh))
+        grid = ["gX.g .gx.", "g.xg X..x"][k % 2]
+        hits(bar, "r", grid, 0.25, lambda i, t, sym: low, velocity=80, accent=100, gate="0.2", ghost=40)
+        bar.r(0.25 if k % 2 == 0 else 1, melody, 0.5, 104)
         line(bar, "l", "0:A1+A2:0.5:104 0.75:A2:0.25 1.25:E2:0.25 1.5:A2:0.25", "A", s)
 
     p.part_a = p.bars(" | ".join(prog_a), a)
@@ -356,14 +367,14 @@ def lesson11():
         hits(bar, "r", grid, 0.25, voice, velocity=90, gate="0.25")
 
     bass = [
-        "0:Eb2:0.25:104 0.25:Eb3:0.25 0.5:Eb2:0.25:44 0.75:Db3:0.25 1:Eb3:0.25 1.25:Eb2:0.25:44 1.5:Bb2:0.25 1.75:Db3:0.25",
+        "0:Eb2:0.25:104 0.25:Eb3:0.25 0.75:Db3:0.25 1:Eb3:0.25 1.25:Eb2:0.25:44 1.5:Bb2:0.25 1.75:Db3:0.25",
         "0:Eb2:0.5:104 0.75:Eb3:0.25 1:Gb2:0.25 1.25:G2:0.25 1.5:Bb2:0.25 1.75:Eb3:0.25",
     ]
 
     def a(bar, k):
         s = bar.symbols()[0]
         slide(bar, [".xx. .xx.", "..xx ..xX", ".xx. ..xx", "xx.. .xx."][k % 4], "Bb4")
-        line(bar, "l", bass[k % 2], "Eb", s)
+        line(bar, "l", bass[k % 2], "Eb", s, octave=1 if Chord(s).root == 10 else 0)
 
     def c(bar, k):
         s = bar.symbols()[0]
@@ -386,7 +397,7 @@ def lesson11():
 def lesson12():
     p = Piece("2/4", "G minor", "a 12-measure funk form (i7 iv7 i7 V7#9 bVI9): part A linear funk, "
               "the hands taking turns on the sixteenths, part C the stabs against a bass that leaps "
-              "two octaves", flats=True)
+              "an octave and walks down from it", flats=True)
     prog = "Gm7 | Gm7 | Gm7 | Gm7 | Cm7 | Cm7 | Gm7 | Gm7 | D7#9 | Eb9 | Gm7 | D7#9"
 
     def a(bar, k):
@@ -403,7 +414,7 @@ def lesson12():
     def c(bar, k):
         s = bar.symbols()[0]
         stabs(bar, ["x..x .x..", ".x.. x..x", "..x. .x.x", "x.x. ..X."][k % 4], "Bb4")
-        line(bar, "l", "0:G1:0.25:104 0.25:G3:0.25 0.5:G1:0.25:44 0.75:G2:0.25 1:G3:0.25 1.25:F3:0.25 1.5:D3:0.25 1.75:G1:0.25",
+        line(bar, "l", "0:G1:0.25:104 0.25:G2:0.25 0.75:G2:0.25 1:Bb2:0.25 1.25:F2:0.25 1.5:D2:0.25 1.75:G1:0.25",
              "G", s)
 
     p.part_a = p.bars(prog, a)
@@ -424,7 +435,7 @@ def lesson13():
 
     def c(bar, k):
         s = bar.symbols()[0]
-        stabs(bar, ["x... x...", "x..x ....", "..x. x...", "x... ..x."][k % 4], "F#5")
+        stabs(bar, ["x..x ....", ".x.x ....", "..x. x..x", "x... .x.."][k % 4], "F#5")
         line(bar, "l", ["0:D2+D3:0.25:104 1:F#2:0.25 1.25:G2:0.25 1.5:G#2:0.25 1.75:A2:0.25",
                         "0:D2+D3:0.25:104 0.75:D3:0.25 1:C3:0.25 1.25:A2:0.25 1.5:F#2:0.25 1.75:A2:0.25"][k % 2], "D", s)
 
@@ -444,7 +455,7 @@ def lesson14():
             for b in range(int(length)):
                 bar.l(start + b, root, 0.25, 100)
                 bar.l(start + b + 0.5, root + 12, 0.25, 84)
-                if b == int(length) - 1:
+                if b % 2:
                     bar.l(start + b + 0.75, root + 12, 0.25, 44)
 
     def a(bar, k):
@@ -452,24 +463,24 @@ def lesson14():
             stabs(bar, "x..x ..x. .x.. ....", "D5")
             bar.line("r", "3:A#5:0.25 3.25:C#6:0.25 3.5:E6:0.25")
         else:
-            stabs(bar, [".x.x .x.. x..x ..x.", "..x. .x.x ..x. .x..", ".x.x .x.. .x.x x...",
-                        "x..x ..x. .x.. x..."][k % 4], "D5")
+            stabs(bar, [".x.x .x.. x..x ..x.", "..x. .x.x ..x. .x..", ".x.x .x.. .x.x ..x.",
+                        "x..x .x.. .x.x ...x"][k % 4], "D5")
         lh(bar)
 
     melody = [
-        "0:F#5:1 1:D5:0.5 1.5:B4:0.5 2:A4:0.75 2.75:B4:1.25",
-        "0:E5:0.75 0.75:F#5:0.75 1.5:G5:1 2.5:F#5:0.5 3:E5:1",
-        "0:D5:0.5 0.5:E5:0.5 1:F#5:0.5 1.5:A5:1 2.5:G5:0.5 3:E5:1",
-        "0:F#5:1.5 1.5:A#4:0.5 2:C#5:1 3:E5:0.75",
+        "0:F#5:0.75 0.75:D5:0.75 1.5:B4:0.5 2:A4:0.75 2.75:B4:1.25",
+        "0.5:E5:0.25 0.75:F#5:0.75 1.5:G5:1 2.5:F#5:0.25 2.75:E5:1.25",
+        "0:D5:0.5 0.5:E5:0.25 0.75:F#5:0.75 1.5:A5:1 2.5:G5:0.25 2.75:E5:1.25",
+        "0:F#5:1.5 1.5:A#4:0.5 2:C#5:0.75 2.75:E5:1",
     ]
 
     def c(bar, k):
         in_octaves(bar, melody[k % 4], 96, 80)
         for start, length, s in bar.segments():
             root = 35 + (Chord(s).root - 11) % 12 - (12 if (Chord(s).root - 11) % 12 > 5 else 0)
-            bar.l(start, [root, root + 12], 0.5, 100)
+            bar.l(start, root + 12, 0.5, 100)
             if length == 4:
-                hits(bar, "l", ".x.. x.x. .x.. x.x.", 0.25, lambda i, t, sym: stab(sym, "E3"), velocity=74,
+                hits(bar, "l", ".x.. x.x. .x.x ..x.", 0.25, lambda i, t, sym: stab(sym, "E3"), velocity=74,
                      gate="0.2", start=start)
 
     p.part_a = p.bars("Bm7 | Em7 | A9 | F#7#9 | Bm7 | Em7 | A9 | F#7#9", a)
@@ -484,9 +495,10 @@ def lesson15():
 
     def a(bar, k):
         s = bar.symbols()[0]
-        line(bar, "l", "0:Ab1:0.25:106 0.5:Ab2:0.25 1:Ab1:0.25:44 1.25:Gb2:0.25 1.75:Ab2:0.25", "Ab", s)
-        line(bar, "r", ["0.25:C5+F5+Gb5:0.25:92 0.75:C5+F5+Gb5:0.25:44 1.5:C5+F5+Gb5:0.25:100 1.75:Eb6:0.25:70",
-                        "0.25:C5+F5+Gb5:0.25:92 0.75:Eb6:0.25:72 1:C5+F5+Gb5:0.25:44 1.5:Db6:0.25 1.75:C5+F5+Gb5:0.25:100"][k % 2],
+        line(bar, "l", "0:Ab1+Ab2:0.25:106 0.5:Ab2:0.25 1:Ab1:0.25:44 1.25:Gb2:0.25 1.75:Ab2:0.25", "Ab", s)
+        line(bar, "r", ["0.25:C5+F5+Gb5:0.25:92 0.75:C5+F5+Gb5:0.25:44 1.5:C5+F5+Gb5:0.25:100 1.75:Eb5+Eb6:0.25:70",
+                        "0.25:C5+F5+Gb5:0.25:92 0.75:Eb5+Eb6:0.25:72 1:C5+F5+Gb5:0.25:44 1.5:Db5+Db6:0.25 "
+                        "1.75:C5+F5+Gb5:0.25:100"][k % 2],
              "Ab", s)
 
     def c(bar, k):
@@ -494,11 +506,13 @@ def lesson15():
         target = stab(s, "A4")
         above = [n + 1 for n in target]
         bar.r(0, above, 0.25, 84)
-        bar.r(0.25, target, 0.5, 100)
+        bar.r(0.25, target, 0.5 if k % 2 == 0 else 0.25, 100)
+        if k % 2:
+            bar.r(0.75, target, 0.25, 44)
         bar.r(1, above, 0.25, 84)
         bar.r(1.25, target, 0.25, 96)
         bar.r(1.75, target, 0.25, 44)
-        line(bar, "l", ["0:Ab1+Ab2:0.5:104 0.75:Ab2:0.25 1.25:Eb2:0.25 1.5:F2:0.25 1.75:Gb2:0.25",
+        line(bar, "l", ["0:Ab1+Ab2:0.25:104 0.5:Ab2:0.25:44 0.75:Ab2:0.25 1.25:Eb2:0.25 1.5:F2:0.25 1.75:Gb2:0.25",
                         "0:Ab1+Ab2:0.25:104 0.5:Ab2:0.25:44 0.75:C3:0.25 1:Eb3:0.25 1.5:Gb2:0.25 1.75:G2:0.25"][k % 2],
              "Ab", s)
 

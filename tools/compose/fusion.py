@@ -2,8 +2,10 @@
 and odd phrasing: groups of three and five across the beat, hemiola, phrases that end off
 the bar line."""
 
+from fractions import Fraction
+
 from harmony import Chord, bass, close
-from score import Piece, hits
+from score import Piece, hits, key_of
 
 # Open voicings of the extended chords from the root up, spread for two hands: the left
 # takes the root and the fifth or seventh, the right the colour tones.
@@ -31,83 +33,112 @@ def unison(bar, text, octaves=(12, -12), velocities=(94, 86)):
     bar.line("l", text, shift=octaves[1], velocity=velocities[1])
 
 
-def accented(text, groups):
-    """The tokens of a line with an accent at the start of each group of `groups` notes
-    (say 3, 3, 2): the grouping the ear hears across the beat."""
-    tokens = text.split()
-    starts, n = set(), 0
-    while n < len(tokens):
-        for g in groups:
-            starts.add(n)
-            n += g
+def kept(text, starts, accent):
+    """The tokens of a line that start at `starts`, each held to the next; those at `accent`
+    accented."""
+    tokens = [t.split(":") for t in text.split()]
+    chosen = [t for t in tokens if float(t[0]) in starts]
     out = []
-    for i, token in enumerate(tokens):
-        fields = token.split(":")[:3]
-        out.append(":".join(fields + ["108" if i in starts else "80"]))
+    for i, fields in enumerate(chosen):
+        end = float(chosen[i + 1][0]) if i + 1 < len(chosen) else float(fields[0]) + 0.5
+        velocity = 104 if float(fields[0]) in accent else 80
+        out.append(f"{fields[0]}:{fields[1]}:{end - float(fields[0]):g}:{velocity}")
     return " ".join(out)
 
 
+def next_tone(symbol, key, up):
+    """The chord's next tone above `key` (or below it)."""
+    pcs = {(Chord(symbol).root + i) % 12 for i in Chord(symbol).intervals}
+    step = 1 if up else -1
+    key += step
+    while key % 12 not in pcs:
+        key += step
+    return key
+
+
 def lesson1():
-    p = Piece("3/4", "D minor", "a modal piece in three: part A a line of quarter notes that sings the "
-              "ninths and elevenths of the chords over open fifths in the left hand, part C the hands play one "
-              "line in octaves in phrases of five beats across the bar lines", flats=True)
-    melody = ["0:E5:2 2:D5:1", "0:G4:1 1:A4:1 2:C5:1", "0:C5:2 2:D5:1", "0:A4:3",
-              "0:A4:2 2:Bb4:1", "0:G4:1 1:E4:1 2:C5:1", "0:D5:1 1:C5:1 2:A4:1", "0:C5:2 2:C#5:1",
-              "0:G5:2 2:E5:1", "0:F5:1 1:D5:1 2:C5:1", "0:E5:1 1:C5:1 2:Bb4:1", "0:A4:3"]
+    p = Piece("3/4", "D minor", "a modal piece in three: part A a line of quarters and eighths that "
+              "sings the ninths and elevenths of the chords over open fifths and ninths in the left hand, part "
+              "C a line of eighths in groups of five across the bar lines, the left hand doubling the first two "
+              "notes of each group an octave under", flats=True)
+    melody = ["0:E5:1 1:F5:0.5 1.5:E5:1 2.5:C5:0.5", "0:A4:1 1:C5:0.5 1.5:D5:1.5",
+              "0:C5:1 1:D5:0.5 1.5:F5:1 2.5:D5:0.5", "0:A4:1.5 1.5:C5:0.5 2:D5:0.5 2.5:F5:0.5",
+              "0:A4:1 1:Bb4:0.5 1.5:D5:1.5", "0:E5:1 1:C5:0.5 1.5:G4:1 2.5:A4:0.5",
+              "0:D5:0.5 0.5:C5:1 1.5:A4:1 2.5:F4:0.5", "0:C5:1 1:C#5:0.5 1.5:E5:1 2.5:G5:0.5",
+              "0:G5:1 1:F5:0.5 1.5:E5:1.5", "0:F5:0.5 0.5:D5:1 1.5:C5:1 2.5:A4:0.5",
+              "0:E5:1 1:C5:0.5 1.5:C#5:1 2.5:E5:0.5", "0:D5:1 1:A4:2"]
 
     def a(bar, k):
         s = bar.chords
         bar.line("r", melody[k], velocity=92)
         r = bass(s, "C2")
-        bar.l(0, [r, r + 7], 3, 74)
+        # The root with its fifth and the chord's ninth (its sharp ninth where it has one).
+        ninth = 15 if Chord(s).has(15) else 14
+        bar.l(0, [r, r + 7, r + ninth] if Chord(s).has(ninth) else [r, r + 7], 1.5, 74)
+        bar.l(1.5, r + 12, 1, 66)
+        bar.l(2.5, r + 7, 0.5, 62)
 
-    # Five-beat phrases (3 + 2) over the three-beat measures: the accent moves each bar.
-    phrase = ["0:D4:1 1:F4:1 2:A4:1", "0:G4:1 1:E4:1 2:C5:1", "0:A4:1 1:F4:1 2:D4:1",
-              "0:E4:1 1:G4:1 2:Bb4:1", "0:A4:1 1:C#5:1 2:E5:1", "0:D5:1 1:A4:1 2:F4:1",
-              "0:G4:1 1:Bb4:1 2:D5:1", "0:C5:1 1:A4:1 2:F4:1", "0:E4:1 1:G4:1 2:C5:1",
-              "0:Bb4:1 1:F4:1 2:D4:1", "0:E4:1 1:G4:1 2:C#5:1", "0:D5:2 2:A4:1"]
+    # Groups of five eighths (and one of four) over the measures of six, 24 eighths a phrase of
+    # four measures: one line in octaves that runs through the tones of the chord that sounds,
+    # turning at each group (climbing, then falling), its first note accented.
+    progression_c = "Dm11 | Dm11 | Bbmaj9 | Gm9 | A7#9 | Dm11 | Gm9 | Fmaj9 | Cmaj9 | Bbmaj9 | A7#9 | Dm11"
+    symbols = [s.strip() for s in progression_c.split("|")]
+    group_starts = [phrase * 24 + s for phrase in range(3) for s in (0, 5, 10, 15, 20)]
+    line_notes, key, up = [], key_of("G4"), False
+    for eighth in range(72):
+        if eighth in group_starts:
+            up = not up
+            if key > key_of("C6"):
+                up = False
+            elif key < key_of("D4"):
+                up = True
+        key = next_tone(symbols[eighth // 6], key, up)
+        line_notes.append((eighth, key, eighth in group_starts))
 
     def c(bar, k):
-        beat0 = k * 3
-        tokens = []
-        for token in phrase[k].split():
-            start, pitch, length = token.split(":")
-            v = 104 if (beat0 + int(start)) % 5 in (0, 3) else 78
-            tokens.append(f"{start}:{pitch}:{length}:{v}")
-        unison(bar, " ".join(tokens), octaves=(12, -12), velocities=(92, 84))
-        if k in (3, 7, 11):
-            bar.r(0, right(bar.chords, "A4"), 3, 60)
+        for eighth, key, accent in line_notes:
+            if eighth // 6 == k:
+                bar.r(Fraction(eighth % 6, 2), key, 0.5, 104 if accent else 80)
+                if eighth in group_starts or eighth - 1 in group_starts:
+                    bar.l(Fraction(eighth % 6, 2), key - 12, 0.5, 96 if accent else 72)
 
     prog = "Dm11 | Dm11 | Bbmaj9 | Bbmaj9 | Gm9 | Am7 | Bbmaj9 | A7#9 | Dm11 | Bbmaj9 | A7#9 | Dm11"
     p.part_a = p.bars(prog, a)
-    p.part_c = p.bars("Dm11 | Dm11 | Bbmaj9 | Gm9 | A7#9 | Dm11 | Gm9 | Fmaj9 | Cmaj9 | Bbmaj9 | A7#9 | Dm11", c)
+    p.part_c = p.bars(progression_c, c)
     return p
 
 
 def lesson2():
-    p = Piece("2/4", "E minor", "sixteenths grouped 3+3+2: part A a unison line of both hands with "
-              "its accents across the beat, part C minor-eleventh and major-ninth chords on the same "
-              "grouping over a low pedal")
+    p = Piece("2/4", "E minor", "sixteenths grouped 3+3+2: part A a line whose accents fall across "
+              "the beat, the left hand doubling the first note of each group two octaves under, part C "
+              "minor-eleventh and major-ninth chords on the same grouping over the root and fifth")
     lines = [
         "0:E4:0.25 0.25:G4:0.25 0.5:B4:0.25 0.75:D5:0.25 1:B4:0.25 1.25:A4:0.25 1.5:G4:0.25 1.75:A4:0.25",
         "0:B4:0.25 0.25:D5:0.25 0.5:F#5:0.25 0.75:E5:0.25 1:D5:0.25 1.25:B4:0.25 1.5:A4:0.25 1.75:B4:0.25",
         "0:C5:0.25 0.25:B4:0.25 0.5:G4:0.25 0.75:E4:0.25 1:G4:0.25 1.25:B4:0.25 1.5:D5:0.25 1.75:C5:0.25",
         "0:B4:0.25 0.25:A4:0.25 0.5:F#4:0.25 0.75:D#4:0.25 1:F#4:0.25 1.25:A4:0.25 1.5:C5:0.25 1.75:B4:0.25",
     ]
+    minor_lines = [
+        "0:A4:0.25 0.25:C5:0.25 0.5:E5:0.25 0.75:G5:0.25 1:E5:0.25 1.25:D5:0.25 1.5:C5:0.25 1.75:D5:0.25",
+        "0:E5:0.25 0.25:G5:0.25 0.5:B5:0.25 0.75:A5:0.25 1:G5:0.25 1.25:E5:0.25 1.5:D5:0.25 1.75:E5:0.25",
+    ]
 
     def a(bar, k):
-        line = lines[k % 4] if k < 8 else lines[(k + 1) % 4]
-        unison(bar, accented(line, (3, 3, 2)), octaves=(0 if k < 6 else 12, -24))
+        line = lines[k % 4] if k < 8 else (minor_lines + lines[2:])[k - 8]
+        up = 0
+        # The right hand plays two notes of the first group of three and one of each other
+        # group; the left doubles the first note of each group, two octaves under.
+        bar.line("r", kept(line, (0, 0.25, 0.75, 1.5), accent=(0, 0.75, 1.5)), shift=up)
+        bar.line("l", kept(line, (0, 0.75, 1.5), accent=(0, 0.75, 1.5)), shift=-24)
 
     def c(bar, k):
         s = bar.chords
-        hits(bar, "r", "x..x ..x.", 0.25, lambda i, t, sym: right(sym, "B4"), velocity=84, accent=100, gate="0.5")
-        if k % 2:
-            hits(bar, "r", "....  ...X", 0.25, lambda i, t, sym: right(sym, "E5"), velocity=100, gate="0.25")
-        r = bass(s, "E1")
-        bar.l(0, [r, r + 12], 0.75, 96)
-        bar.l(0.75, left(s, "E2"), 0.75, 78)
-        bar.l(1.5, r + 12, 0.5, 84)
+        # The chord whole on the first group, its top two tones on the others.
+        hits(bar, "r", "X..x ..x." if k % 2 == 0 else "X..x ..xX", 0.25,
+             lambda i, t, sym: right(sym, "B4")[0 if t == 0 else 1:], velocity=84, accent=100, gate="0.5")
+        r = bass(s, "C2")
+        bar.l(0, r, 1.5, 96)
+        bar.l(1.5, r + 7, 0.5, 84)
 
     p.part_a = p.bars("Em9 | Em9 | Cmaj9 | B7#9 | Em9 | Em9 | Cmaj9 | B7#9 | Am11 | Am11 | Cmaj9 | B7#9", a)
     p.part_c = p.bars("Am11 | Am11 | Em9 | Em9 | Cmaj9 | Dmaj9 | B7#9 | B7#9 | Am11 | Cmaj9 | Em9 | B7#9", c)
@@ -130,7 +161,7 @@ def lesson3():
         if k % 4 == 3:
             bar.r(3.5, right(bar.chords, "Bb4"), 0.5, 84)
         if k in (7, 11):
-            bar.l(0, left(bar.chords), 3, 70)
+            bar.l(0, left(bar.chords)[-1], 3, 70)
 
     solo = [
         "0:A5:1.5 1.5:G5:0.25 1.75:E5:0.25 2:C5:1 3:E5:0.5 3.5:G5:0.5",
@@ -153,33 +184,54 @@ def lesson3():
 
 
 def lesson4():
-    p = Piece("12/8", "A minor", "two against three: part A the left hand in dotted quarters and the "
-              "right in quarter notes (pairs of eighths) over minor-eleventh and thirteenth chords, "
-              "part C a unison line in fives across the measure, then chords")
+    p = Piece("12/8", "A minor", "two against three: part A the left hand rolls each beat in three "
+              "eighths while the right hand plays two dotted eighths to the beat, over minor-eleventh, "
+              "major-ninth and thirteenth chords, part C a line in fives across the measure over the "
+              "left hand's beats, then chords grouped 3+3+2+2+2 against them")
 
     def a(bar, k):
         s = bar.chords
-        r = bass(s, "E2")
+        r = bass(s, "C2")
         seventh = Chord(s).seventh or 10
-        for beat, interval in enumerate([0, 7, seventh, 14]):
-            bar.l(beat * 3, r + interval, 3, 80 if beat else 90)
-        voicing = right(s, "C5")
-        line = [voicing[i % len(voicing)] for i in (0, 1, 2, 1, 0, 2)]
-        for i, note in enumerate(line):
-            bar.r(i * 2, note, 2, 90 if i % 3 == 0 else 74)
+        rolls = [(0, 7, 12), (0, seventh, 7), (0, 7, seventh), (12, 7, 0)]
+        for beat, roll in enumerate(rolls):
+            for i, interval in enumerate(roll):
+                bar.l(beat * 3 + i, r + interval, 1, 90 if i == 0 and beat == 0 else 80 if i == 0 else 70)
+        # Two to the beat: a tune of dotted eighths on the chord's tones about C5.
+        tones = close(s, "C5", 4)
+        tune = [3, 2, 1, 2, 3, 2, 1, 0] if k % 2 == 0 else [0, 1, 2, 3, 2, 1, 2, 3]
+        for i, pick in enumerate(tune):
+            top = tones[pick]
+            # On the beat the tune takes a chord tone a fifth or more under it.
+            under = [max(t for t in tones + [t - 12 for t in tones] if t <= top - 7)] if i % 2 == 0 else []
+            bar.r(Fraction(3, 2) * i, under + [top], Fraction(3, 2), 96 if i % 2 == 0 else 82)
 
-    fives = ["0:A3:1 1:C4:1 2:E4:1 3:G4:1 4:B4:2 6:A4:1 7:E4:1 8:D4:1 9:C4:1 10:B3:2",
-             "0:F3:1 1:A3:1 2:C4:1 3:E4:1 4:G4:2 6:F#4:1 7:E4:1 8:C4:1 9:A3:1 10:G3:2",
-             "0:D3:1 1:F3:1 2:A3:1 3:C4:1 4:E4:2 6:D4:1 7:A3:1 8:G3:1 9:F3:1 10:E3:2",
-             "0:E3:1 1:G#3:1 2:B3:1 3:D4:1 4:F4:2 6:E4:1 7:D4:1 8:B3:1 9:G#3:1 10:F3:2"]
+    # Four measures of eighths, accented every five across the bar lines (5 + 5 + 5 + ...).
+    fives = ["0:A3:1 1:C4:1 2:E4:1 3:G4:1 4:B4:1 5:A4:1 6:E4:1 7:G4:1 8:D4:1 9:C4:1 10:B3:1 11:A3:1",
+             "0:F3:1 1:A3:1 2:C4:1 3:E4:1 4:G4:1 5:C5:1 6:A4:1 7:E4:1 8:C4:1 9:A3:1 10:G3:1 11:E3:1",
+             "0:D3:1 1:F3:1 2:A3:1 3:C4:1 4:E4:1 5:F4:1 6:D4:1 7:A3:1 8:G3:1 9:F3:1 10:E3:1 11:D3:1",
+             "0:E3:1 1:G#3:1 2:B3:1 3:D4:1 4:F4:1 5:G#4:1 6:E4:1 7:D4:1 8:B3:1 9:G#3:1 10:F3:1 11:E3:1"]
+
+    def in_fives(k):
+        tokens = []
+        for token in fives[k].split():
+            start, pitch, length = token.split(":")
+            tokens.append(f"{start}:{pitch}:{length}:{108 if (12 * k + int(start)) % 5 == 0 else 80}")
+        return " ".join(tokens)
 
     def c(bar, k):
+        s = bar.chords
         if k < 4:
-            unison(bar, accented(fives[k], (5, 5)), octaves=(12, -12))
+            unison(bar, in_fives(k), octaves=(12, -12))
         else:
-            s = bar.chords
             hits(bar, "r", "x--x--x-x-x-", 1, lambda i, t, sym: right(sym, "C5"), velocity=86, gate="1.5")
-            hits(bar, "l", "x-----x--x--", 1, lambda i, t, sym: left(sym), velocity=84)
+            r = bass(s, "C2")
+            seventh = Chord(s).seventh or 10
+            for beat, roll in enumerate([(0, 7, seventh), (0, 12, 7), (0, 7, 12), (seventh, 7, 0)]):
+                for i, interval in enumerate(roll):
+                    # Each beat's first strike is the root with the fifth over it.
+                    keys = [r, r + 7] if i == 0 and interval == 0 else r + interval
+                    bar.l(beat * 3 + i, keys, 1, 84 if i == 0 else 68)
 
     p.part_a = p.bars("Am11 | Fmaj9 | Dm9 | E7#9 | Am11 | Fmaj9 | Bb13 | E7#9", a)
     p.part_c = p.bars("Am11 | Fmaj9 | Dm9 | E7alt | Am11 | Fmaj9 | Bb13 | E7#9", c)
@@ -187,9 +239,10 @@ def lesson4():
 
 
 def lesson5():
-    p = Piece("2/4", "B-flat", "groups of five sixteenths across the bar lines: part A a two-hand "
-              "unison figure that spans the keyboard in fives over thirteenth chords, part C "
-              "alternating hands: low chords against high stabs with a line in the gaps", flats=True)
+    p = Piece("2/4", "B-flat", "groups of five sixteenths across the bar lines: part A a right-hand "
+              "figure that spans the keyboard in fives over thirteenth chords, the left hand striking the "
+              "first note of each group two octaves under, part C alternating hands: low chords against "
+              "high stabs with a line in the gaps", flats=True)
     # Sixteen sixteenths over two measures, phrased 5 + 5 + 6.
     pair = [
         "0:Bb3:0.25 0.25:D4:0.25 0.5:F4:0.25 0.75:Ab4:0.25 1:C5:0.25 1.25:Bb4:0.25 1.5:G4:0.25 1.75:F4:0.25",
@@ -201,25 +254,26 @@ def lesson5():
         s = bar.chords
         text = pair[k % 2]
         tokens = text.split()
-        marked = []
+        marked, doubled = [], []
         for i, token in enumerate(tokens):
             n = (k % 2) * 8 + i
             v = 108 if n in (0, 5, 10) else 80
             marked.append(f"{token}:{v}")
-        line = " ".join(marked)
-        bar.line("r", line, shift=shift[s] + (12 if shift[s] <= 0 else 0), velocity=None)
-        bar.line("l", line, shift=shift[s] - 12, velocity=None)
+            if n in (0, 5, 10):
+                doubled.append(marked[-1])
+        bar.line("r", " ".join(marked), shift=shift[s] + (12 if shift[s] <= 0 else 0), velocity=None)
+        bar.line("l", " ".join(doubled), shift=shift[s] - 12, velocity=None)
 
     def c(bar, k):
         s = bar.chords
-        r = bass(s, "E1")
+        r = bass(s, "C2")
         bar.l(0, [r, r + 10, r + 16], 0.5, 96)
-        bar.l(1, [r + 12, r + 22], 0.25, 80)
-        hits(bar, "r", ".x.. ..x.", 0.25, lambda i, t, sym: right(sym, "F5"), velocity=96, gate="0.25")
+        bar.l(1, r + 12, 0.25, 80)
+        hits(bar, "r", "..x. ..x.", 0.25, lambda i, t, sym: right(sym, "F5"), velocity=96, gate="0.25")
         top = right(s, "F5")[-1]
         bar.r(0.75, top - 3 if k % 2 else top - 5, 0.25, 76)
         bar.r(1.25, top - 7, 0.25, 76)
-        bar.r(1.75, top + 2, 0.25, 92)
+        bar.r(1.75, top - 2, 0.25, 92)
 
     p.part_a = p.bars("Bb13 | Bb13 | Eb13 | Eb13 | Gb13 | F7#9 | Bb13 | F7#9", a)
     p.part_c = p.bars("Eb13 | Eb13 | Ab13 | Db13 | Gb13 | F7#9 | C13 | F7#9", c)
@@ -227,3 +281,7 @@ def lesson5():
 
 
 LESSONS = {k: globals()[f"lesson{k}"] for k in range(1, 6)}
+
+# Lessons whose idiom asks a hand to leap more than an octave in less than a beat (the last
+# third of the style only).
+LEAPS = {5: "the figure in fives climbs the keyboard and starts again from its foot"}

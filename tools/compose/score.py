@@ -129,6 +129,66 @@ class Bar:
                 bar.add(hand, n.start, [k + semitones for k in n.keys], n.length, n.velocity)
         return bar
 
+    REACH = 16  # a tenth: the widest a hand holds at once
+
+    def thin(self):
+        """Keys a hand strikes together that span more than a tenth are thinned to what it
+        reaches: the right hand keeps its top (the tune) and the comp under it within reach,
+        the left hand its bottom (the bass) and what lies within reach above it."""
+        for hand, notes in (("r", self.right), ("l", self.left)):
+            for strike in sorted({n.start for n in notes}):
+                together = [n for n in notes if n.start == strike]
+                keys = [k for n in together for k in n.keys]
+                anchor = max(keys) if hand == "r" else min(keys)
+                if max(keys) - min(keys) <= Bar.REACH:
+                    continue
+                for n in together:
+                    n.keys = tuple(k for k in n.keys if abs(k - anchor) <= Bar.REACH)
+                    if not n.keys:
+                        notes.remove(n)
+
+    def drop_far_comping(self, beat):
+        """A hand that plays a tune and strikes chords under it cannot leap more than an octave
+        between them in less than a beat: such a chord is left out (the tune stays)."""
+        for notes in (self.right, self.left):
+            changed = True
+            while changed:
+                changed = False
+                times = sorted({n.start for n in notes})
+                for before, at, after in zip([None] + times, times, times[1:] + [None]):
+                    here = [n for n in notes if n.start == at]
+                    keys = [k for n in here for k in n.keys]
+                    if len(keys) < 2:
+                        continue
+                    for other in (before, after):
+                        if other is None or abs(other - at) >= beat:
+                            continue
+                        there = [k for n in notes if n.start == other for k in n.keys]
+                        if len(there) == 1 and abs(centre_of(there) - centre_of(keys)) > 12:
+                            for n in here:
+                                notes.remove(n)
+                            changed = True
+                            break
+                    if changed:
+                        break
+
+    def let_go(self):
+        """A key held while the same hand strikes further away than it can reach is let go at
+        that strike: a hand holds at most a tenth at once. The keys farthest from the new
+        strike go first."""
+        for notes in (self.right, self.left):
+            for strike in sorted({n.start for n in notes}):
+                struck = [k for n in notes if n.start == strike for k in n.keys]
+                held = [n for n in notes if n.start < strike < n.start + n.length]
+                while held:
+                    keys = struck + [k for n in held for k in n.keys]
+                    if max(keys) - min(keys) <= Bar.REACH:
+                        break
+                    middle = (min(struck) + max(struck)) / 2
+                    far = max(held, key=lambda n: max(abs(k - middle) for k in n.keys))
+                    far.length = strike - far.start
+                    held.remove(far)
+
     def without(self, hand):
         bar = Bar(self.chords, self.beats)
         for h, notes in (("r", self.right), ("l", self.left)):
@@ -175,6 +235,29 @@ class Bar:
                 token += f":{v}"
             tokens.append(token)
         return " ".join(tokens)
+
+
+def played_start(start, swing, onsets=()):
+    """Where a written time sounds. With swing, an eighth on the off-beat half of a beat (b + 1/2)
+    is played late, at b + 2/3; a beat in which either hand strikes on a sixteenth (b + 1/4 or
+    b + 3/4, `onsets` being every start of the measure) stays straight, so that its sixteenths
+    keep their even spacing."""
+    start = beats(start)
+    whole = Fraction(start.numerator // start.denominator)
+    if not swing or start - whole != Fraction(1, 2):
+        return start
+    if any(Fraction(t) - whole in (Fraction(1, 4), Fraction(3, 4)) for t in onsets):
+        return start
+    return whole + Fraction(2, 3)
+
+
+def centre(notes):
+    """Half-way between the lowest and the highest key of notes struck together."""
+    return centre_of([k for n in notes for k in n.keys])
+
+
+def centre_of(keys):
+    return (min(keys) + max(keys)) / 2
 
 
 def parse_beats(text):
@@ -240,12 +323,79 @@ class Piece:
             bar = Bar(" ".join(chords.split()), self.beats)
             write(bar, k)
             out.append(bar)
-        return out
+        return self.for_two_hands(out)
 
-    def played_start(self, start):
-        if self.swing and start - (start.numerator // start.denominator) == Fraction(1, 2):
-            return start + Fraction(1, 6)
-        return start
+    def for_two_hands(self, bars):
+        """The measures as two hands play them: chords thinned to a hand's reach, held keys
+        let go where the hand moves on, chords left out under a tune that is out of reach, and
+        bar lines met an octave nearer."""
+        beat = 3 if self.unit == 8 else 1
+        for bar in bars:
+            bar.thin()
+            bar.let_go()
+            bar.drop_far_comping(beat)
+        self.keep_hands_close(bars)
+        return bars
+
+    def halves(self, bars):
+        """Each measure of a piece in 12/8 as two measures of this one, in 6/8: the slow
+        blues's bar of four felt beats becomes two measures of two, at half the tempo."""
+        out = []
+        for bar in bars:
+            symbols = bar.symbols()
+            for half in (0, 1):
+                piece_bar = Bar(symbols[min(half, len(symbols) - 1)], self.beats)
+                for hand, notes in (("r", bar.right), ("l", bar.left)):
+                    for n in notes:
+                        start = n.start - 6 * half
+                        if 0 <= start < 6:
+                            piece_bar.add(hand, start, n.keys, min(n.length, 6 - start), n.velocity)
+                out.append(piece_bar)
+        return self.for_two_hands(out)
+
+    # Where each hand may be moved to: the left hand from E1 to C4, the right from G3 to C8.
+    HAND_KEYS = {"l": (28, 60), "r": (55, 108)}
+
+    def keep_hands_close(self, bars):
+        """A hand that would leap more than an octave over a bar line in less than a beat plays
+        the new measure an octave nearer, where the hand's keys allow it: a bass line or a riff
+        that climbs through a measure comes back down to meet the next, as a player would."""
+        beat = 3 if self.unit == 8 else 1
+        for hand in ("l", "r"):
+            low, high = Piece.HAND_KEYS[hand]
+            for k in range(1, len(bars)):
+                before = bars[k - 1].right if hand == "r" else bars[k - 1].left
+                after = bars[k].right if hand == "r" else bars[k].left
+                if not before or not after:
+                    continue
+                last = max(n.start for n in before)
+                first = min(n.start for n in after)
+                if bars[k - 1].beats - last + first >= beat:
+                    continue
+                move = centre([n for n in after if n.start == first]) - centre([n for n in before if n.start == last])
+                if abs(move) <= 12:
+                    continue
+                shift = -12 if move > 0 else 12
+                # The measure before ends an octave nearer, where the strike before its last is
+                # near enough to that; else the new measure moves an octave.
+                ending = [n for n in before if n.start == last]
+                keys = [key - shift for n in ending for key in n.keys]
+                earlier = [n for n in before if n.start < last]
+                if earlier and low <= min(keys) and max(keys) <= high:
+                    previous = max(n.start for n in earlier)
+                    if last - previous >= beat or abs(centre_of(keys) - centre([n for n in earlier if n.start == previous])) <= 12:
+                        for n in ending:
+                            n.keys = tuple(key - shift for key in n.keys)
+                        continue
+                keys = [key + shift for n in after for key in n.keys]
+                other = [key for n in (bars[k].left if hand == "r" else bars[k].right) for key in n.keys]
+                apart = not other or (min(keys) > max(other) if hand == "r" else max(keys) < min(other))
+                if low <= min(keys) and max(keys) <= high and apart:
+                    for n in after:
+                        n.keys = tuple(key + shift for key in n.keys)
+
+    def played_start(self, start, bar):
+        return played_start(start, self.swing, [n.start for n in bar.right + bar.left])
 
     def measures_json(self, bars):
         return [{"chords": b.chords, "right": b.hand_text("r", self.flats), "left": b.hand_text("l", self.flats)}
