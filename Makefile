@@ -42,7 +42,7 @@ bench:
 	cmake --build build/bench -j $(JOBS)
 	@for b in build/bench/*_bench; do echo "== $$b"; \
 	  case $$b in \
-	    *window_cpu_bench | *window_click_sound_bench) SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x800x24" $$b ;; \
+	    *window_cpu_bench | *window_click_sound_bench | *window_memory_bench | *window_start_bench) SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x800x24" $$b ;; \
 	    *) $$b ;; \
 	  esac; done
 

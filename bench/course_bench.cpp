@@ -11,7 +11,7 @@
 #include "app/course_services.hpp"
 #include "course/score_readout.hpp"
 #include "platform/object_path.hpp"
-#include "shell/content_slot.hpp"
+#include "support/every_package.hpp"
 #include "support/recorded_course.hpp"
 
 
@@ -23,41 +23,8 @@ std::unique_ptr<app::CourseServices> make_course() {
     return course;
 }
 
-platform::DisplayObject& at(app::CourseServices& course, const std::string& path) {
-    auto found = platform::find_by_path(course.stage(), path);
-    if (!found) throw std::runtime_error(found.error());
-    return *found.value();
-}
-
-void click(app::CourseServices& course, const std::string& path) {
-    course.stage().click(at(course, path));
-    course.settle();
-}
-
-// Up to the Spanish menu.
-void to_spanish_menu(app::CourseServices& course) {
-    click(course, "/launcher/button_1");
-    click(course, "btn_esp");
-}
-
-// Opens and closes every content slot on a section root's page, so its package stays
-// loaded but hidden. Returns how many packages it loaded.
-int load_every_slot(app::CourseServices& course, const std::string& section_root, const std::string& section_button) {
-    click(course, section_root + "/" + section_button);
-    int loaded = 0;
-    auto& root = at(course, section_root);
-    std::vector<std::shared_ptr<platform::DisplayObject>> slots(root.children().begin(), root.children().end());
-    for (auto& object : slots) {
-        auto* slot = dynamic_cast<shell::ContentSlot*>(object.get());
-        if (!slot) continue;
-        course.stage().click(*slot->child(slot->parameters().open_button));
-        course.settle();
-        if (slot->loader() && slot->loader()->root()) ++loaded;
-        course.stage().click(*slot->child(shell::ContentSlot::close_button));
-        course.settle();
-    }
-    return loaded;
-}
+using test_support::click_and_settle;
+using test_support::object_at;
 
 long resident_kib() {
     std::ifstream statm("/proc/self/statm");
@@ -66,31 +33,14 @@ long resident_kib() {
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-// Every package of the course loaded at once: the main package, 70 lessons and 70
-// assignments, 50 reading pieces and the Spanish chart through their slots, and the four
-// other charts through loaders of their own (their slots live on other language screens,
-// which replace the Spanish one).
+// Every package of the course loaded at once, with a lesson on view and playing.
 struct EverythingLoaded {
     std::unique_ptr<app::CourseServices> course = make_course();
     std::vector<std::shared_ptr<platform::PackageLoader>> other_charts;
-    int packages = 1;
     long resident_before = resident_kib();
+    int packages = test_support::open_every_package(*course, other_charts);
 
     EverythingLoaded() {
-        to_spanish_menu(*course);
-        packages += load_every_slot(*course, "CLIPLECC0ESP_21", "btn_funk");
-        packages += load_every_slot(*course, "CLIPNOTASESP_4", "btn_notas");
-        for (const char* path : {"notas/notas_ing", "notas/notas_ital", "notas/notas_fran", "notas/notas_port"}) {
-            auto loader = std::make_shared<platform::PackageLoader>(course->context());
-            loader->start();
-            loader->load(path);
-            other_charts.push_back(loader);
-        }
-        course->settle();
-        for (auto& l : other_charts) packages += l->root() ? 1 : 0;
-        // A lesson on view and playing, as a learner would leave it.
-        click(*course, "CLIPLECC16_37/btn_readd_child");
-        click(*course, "CLIPLECC16_37/button_play_blues_a");
         for (int i = 0; i < 4; ++i) course->frame();
     }
 };
@@ -165,7 +115,7 @@ BENCHMARK_CAPTURE(LoadPackageFromDisk, chart, "notas/notas_esp")->Unit(benchmark
 void StartUpToTheLanguagePicker(benchmark::State& state) {
     for (auto _ : state) {
         auto course = make_course();
-        click(*course, "/launcher/button_1");
+        click_and_settle(*course, "/launcher/button_1");
         if (!platform::find_by_path(course->stage(), "/launcher/loader/root/btn_esp").value_or(nullptr)) {
             state.SkipWithError("no language picker");
             return;

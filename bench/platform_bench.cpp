@@ -11,7 +11,8 @@ public:
     explicit Looping(int total) : Clip("Looping", total) { script(total, [] {}); }
 };
 
-// `idle` stopped clips with a button each, and `playing` looping clips, all on the tree.
+// `idle` stopped clips with a button each, and then `playing` looping clips above them, all
+// on the tree.
 void build(platform::Stage& stage, int idle, int playing) {
     for (int i = 0; i < idle; ++i) {
         auto c = platform::make_started<Looping>(10);
@@ -27,7 +28,13 @@ void TickFollowsPlayingClips(benchmark::State& state) {
     build(stage, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (auto _ : state) stage.tick();
 }
-BENCHMARK(TickFollowsPlayingClips)->Args({0, 4})->Args({2000, 4})->Args({2000, 40});
+BENCHMARK(TickFollowsPlayingClips)
+    ->ArgNames({"stopped", "playing"})
+    ->Args({0, 1})
+    ->Args({2000, 1})
+    ->Args({0, 4})
+    ->Args({2000, 4})
+    ->Args({2000, 40});
 
 void ClickAlongADeepPath(benchmark::State& state) {
     platform::Stage stage;

@@ -2,7 +2,9 @@
 // SDL's audio device (the dummy driver there, which asks for a buffer every buffer's length):
 // a key of the note-name chart pressed by mouse events posted from another thread at random
 // moments, as a mouse would, and timed until the audio callback starts its note. The time a
-// sound is heard adds the length of the one buffer that carries it out.
+// sound is heard adds the length of the one buffer that carries it out. Two rows: clicks a
+// tenth of a second apart, while the device is awake, and clicks that each come once the
+// silence has put the audio thread to sleep, so the note has to wake it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -36,17 +38,21 @@ protected:
     }
 };
 
-void ClickToSound(benchmark::State& state) {
+enum class Clicks { while_awake, after_silence };
+
+void ClickToSound(benchmark::State& state, Clicks spacing) {
     if (!app::display_available()) {
         state.SkipWithError("no display (run under xvfb-run)");
         return;
     }
-    constexpr int clicks = 60;
+    const int clicks = spacing == Clicks::while_awake ? 60 : 30;
     for (auto _ : state) {
         auto engine = std::make_unique<NoteStartClock>();
         NoteStartClock* notes = engine.get();
         auto parts = test_support::recorded_parts(1).parts;
-        parts.mixer = std::make_unique<app::SdlMixer>(std::move(engine));
+        auto sdl_mixer = std::make_unique<app::SdlMixer>(std::move(engine));
+        app::SdlMixer* mixer = sdl_mixer.get();
+        parts.mixer = std::move(sdl_mixer);
         app::CourseServices services(std::move(parts));
         services.start();
         auto& stage = services.stage();
@@ -61,6 +67,7 @@ void ClickToSound(benchmark::State& state) {
         std::vector<double> waits_ms;
         std::thread presser;
         std::atomic<bool> pressing_done{false};
+        int found_asleep = 0;
         hooks.after_frame = [&](long) {
             if (presser.joinable()) {
                 if (pressing_done) {
@@ -78,7 +85,13 @@ void ClickToSound(benchmark::State& state) {
                 std::mt19937 random(7);
                 std::uniform_int_distribution<int> pause_ms(60, 140);
                 for (int i = 0; i < clicks; ++i) {
+                    if (spacing == Clicks::after_silence) {
+                        const auto waiting = clock_type::now();
+                        while (!mixer->asleep() && clock_type::now() - waiting < std::chrono::seconds(5))
+                            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                    }
                     std::this_thread::sleep_for(std::chrono::milliseconds(pause_ms(random)));
+                    if (mixer->asleep()) ++found_asleep;
                     const std::int64_t before = notes->last_start.load(std::memory_order_acquire);
                     const auto pressed = clock_type::now();
                     window_road::push_click_at(sdl_window, box.x + box.w / 2, box.y + box.h / 2);
@@ -102,7 +115,7 @@ void ClickToSound(benchmark::State& state) {
         window = &front_end;
         front_end.run();
         if (presser.joinable()) presser.join();
-        if (waits_ms.size() != clicks) {
+        if (waits_ms.size() != static_cast<std::size_t>(clicks)) {
             state.SkipWithError("the chart's key never sounded");
             return;
         }
@@ -113,8 +126,12 @@ void ClickToSound(benchmark::State& state) {
         state.counters["to_note_start_max_ms"] = waits_ms.back();
         state.counters["heard_median_ms"] = waits_ms[clicks / 2] + buffer_ms;
         state.counters["heard_max_ms"] = waits_ms.back() + buffer_ms;
+        state.counters["clicks_that_woke_the_device"] = found_asleep;
     }
 }
-BENCHMARK(ClickToSound)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ClickToSound, while_awake, Clicks::while_awake)
+    ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ClickToSound, after_silence, Clicks::after_silence)
+    ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,9 +1,10 @@
 // The real window's cost on the processor, under a display (Xvfb in `make bench`): the
-// course in a window with its mixer and synthesizer, clicked its way to a screen by mouse
-// events, then left on that screen for a measured stretch: the process's own processor time
-// per second of wall time, and the frames it ticked and painted per second.
+// course in a window with its mixer and the SoundFont synthesizer, clicked its way to a
+// screen by mouse events, then left on that screen for a measured stretch: the processor
+// time of each of the process's threads per second of wall time (the window's main thread,
+// SDL's audio thread, the others), and the frames it ticked and painted per second.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <functional>
@@ -16,17 +17,11 @@
 #include "app/sdl_mixer.hpp"
 #include "app/window_main.hpp"
 #include "platform/settings.hpp"
+#include "process_figures.hpp"
 #include "support/recorded_course.hpp"
 #include "support/window_road.hpp"
 
 namespace {
-
-double processor_seconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
-}
 
 using window_road::clip_at;
 using window_road::loaded;
@@ -35,22 +30,22 @@ using window_road::Step;
 std::vector<Step> road_to(const char* screen) {
     std::vector<Step> road = window_road::to_spanish();
     const std::string name = screen;
-    if (name == "start_screen") return {};
+    if (name == "start_screen_still") return {};
     const auto menu = [](platform::Stage& s) { return clip_at(s, "CLIPMENUESP_3") != nullptr; };
-    if (name == "lessons_page" || name == "lesson_playing") road.push_back({"CLIPLECC0ESP_21/btn_funk", menu});
-    if (name == "notes_page" || name == "reading_running") road.push_back({"CLIPNOTASESP_4/btn_notas", menu});
+    if (name == "lessons_page_still" || name == "lesson_playing") road.push_back({"CLIPLECC0ESP_21/btn_funk", menu});
+    if (name == "notes_page_still" || name == "reading_piece_running") road.push_back({"CLIPNOTASESP_4/btn_notas", menu});
     if (name == "lesson_playing") {
         road.push_back({"CLIPLECC16_37/btn_funk_jalar"});
         road.push_back({"CLIPLECC16_37/button_play_blues_a", [](platform::Stage& s) { return loaded(s, "CLIPLECC16_37"); }});
     }
-    if (name == "reading_running") {
+    if (name == "reading_piece_running") {
         road.push_back({"CLIPLEER1_177/btn_funk_jalar"});
         road.push_back({"CLIPLEER1_177/button_30", [](platform::Stage& s) { return loaded(s, "CLIPLEER1_177"); }});
     }
     return road;
 }
 
-void WindowOnAScreen(benchmark::State& state, const char* screen) {
+void WindowProcessorUse(benchmark::State& state, const char* screen) {
     if (!app::display_available()) {
         state.SkipWithError("no display (run under xvfb-run)");
         return;
@@ -67,7 +62,7 @@ void WindowOnAScreen(benchmark::State& state, const char* screen) {
         app::WindowHooks hooks = app::course_window_hooks(services, overlay);
         window_road::Walker road(road_to(screen));
         long road_done_at = -1;
-        double cpu_start = 0, cpu_end = 0;
+        process_figures::ThreadTimes cpu_start, cpu_end;
         std::chrono::steady_clock::time_point wall_start, wall_end;
         long paints_start = 0;
         app::WindowFrontEnd* window = nullptr;
@@ -75,12 +70,12 @@ void WindowOnAScreen(benchmark::State& state, const char* screen) {
             if (!road.walk(stage, window->window())) return;
             if (road_done_at < 0) road_done_at = frame;
             if (frame == road_done_at + settle_frames) {
-                cpu_start = processor_seconds();
+                cpu_start = process_figures::thread_times(getpid());
                 wall_start = std::chrono::steady_clock::now();
                 paints_start = window->paints();
             }
             if (frame == road_done_at + settle_frames + measured_frames) {
-                cpu_end = processor_seconds();
+                cpu_end = process_figures::thread_times(getpid());
                 wall_end = std::chrono::steady_clock::now();
                 state.counters["paints_per_s"] =
                     static_cast<double>(window->paints() - paints_start) /
@@ -97,14 +92,20 @@ void WindowOnAScreen(benchmark::State& state, const char* screen) {
         front_end.run();
         const double wall = std::chrono::duration<double>(wall_end - wall_start).count();
         state.SetIterationTime(wall);
-        state.counters["cpu_percent"] = 100.0 * (cpu_end - cpu_start) / wall;
+        const auto use = process_figures::use_percent(cpu_start, cpu_end, wall);
+        process_figures::put_use(state.counters, use, cpu_end.seconds.size());
         state.counters["frames_per_s"] = static_cast<double>(measured_frames) / wall;
     }
 }
-BENCHMARK_CAPTURE(WindowOnAScreen, start_screen, "start_screen")->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(WindowOnAScreen, lessons_page, "lessons_page")->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(WindowOnAScreen, notes_page, "notes_page")->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(WindowOnAScreen, lesson_playing, "lesson_playing")->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(WindowOnAScreen, reading_running, "reading_running")->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(WindowProcessorUse, start_screen_still, "start_screen_still")
+    ->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(WindowProcessorUse, lessons_page_still, "lessons_page_still")
+    ->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(WindowProcessorUse, notes_page_still, "notes_page_still")
+    ->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(WindowProcessorUse, lesson_playing, "lesson_playing")
+    ->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(WindowProcessorUse, reading_piece_running, "reading_piece_running")
+    ->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

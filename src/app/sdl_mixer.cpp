@@ -13,6 +13,8 @@ constexpr double samples_per_frame = Synthesizer::samples_per_second * platform:
 // How far ahead of the audio clock the frame grid lies: two buffers, so a sound scheduled
 // on it is never already past when the callback renders.
 constexpr double lead = 2.0 * SdlMixer::buffer_frames;
+constexpr int silent_buffers_before_sleep =
+    static_cast<int>(SdlMixer::sleep_after_seconds * Synthesizer::samples_per_second / SdlMixer::buffer_frames);
 
 }  // namespace
 
@@ -39,6 +41,7 @@ SdlMixer::SdlMixer(std::unique_ptr<Synthesizer> synthesizer, bool run_device) : 
 }
 
 SdlMixer::~SdlMixer() {
+    synthesizer_->stop_waiting();  // a sleeping callback would keep the device from closing
     if (device_) SDL_CloseAudioDevice(device_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -46,8 +49,13 @@ SdlMixer::~SdlMixer() {
 void SdlMixer::begin_frame() {
     const double now = static_cast<double>(synthesizer_->clock());
     const double next = frame_start_ + samples_per_frame;
+    // The audio clock stands still while the device sleeps.
+    const long sleeps = sleeps_.load(std::memory_order_acquire);
+    const bool slept = asleep() || sleeps != sleeps_at_last_frame_;
+    sleeps_at_last_frame_ = sleeps;
     // A grid behind the audio, or more than two frames ahead of it, is set anew.
-    frame_start_ = !grid_set_ || next < now + lead / 2 || next > now + lead + 2 * samples_per_frame ? now + lead : next;
+    frame_start_ = !grid_set_ || slept || next < now + lead / 2 || next > now + lead + 2 * samples_per_frame ? now + lead
+                                                                                                         : next;
     grid_set_ = true;
     in_frame_ = true;
 }
@@ -65,7 +73,15 @@ void SdlMixer::stop_all() { synthesizer_->release_all(); }
 
 void SdlMixer::callback(void* self, Uint8* stream, int bytes) {
     auto* mixer = static_cast<SdlMixer*>(self);
-    mixer->synthesizer_->render(reinterpret_cast<float*>(stream), bytes / static_cast<int>(2 * sizeof(float)));
+    Synthesizer& synthesizer = *mixer->synthesizer_;
+    if (mixer->silent_buffers_ >= silent_buffers_before_sleep) {
+        mixer->sleeps_.fetch_add(1, std::memory_order_acq_rel);
+        mixer->asleep_.store(true, std::memory_order_release);
+        synthesizer.wait_for_request();
+        mixer->asleep_.store(false, std::memory_order_release);
+    }
+    synthesizer.render(reinterpret_cast<float*>(stream), bytes / static_cast<int>(2 * sizeof(float)));
+    mixer->silent_buffers_ = synthesizer.silent() ? mixer->silent_buffers_ + 1 : 0;
 }
 
 }  // namespace app

@@ -134,6 +134,10 @@ void SineVoices::render(float* out, int frames) {
     }
 }
 
+bool SineVoices::sounding() const noexcept {
+    return std::any_of(voices_.begin(), voices_.end(), [](const Voice& v) { return v.id != 0; });
+}
+
 float SineVoices::Voice::next_sample() {
     const double r = re * turn_re - im * turn_im;
     im = re * turn_im + im * turn_re;

@@ -19,6 +19,8 @@ public:
     void release(std::uint32_t voice);
     // Writes `frames` frames of every voice (overwrites the buffer).
     void render(float* interleaved_stereo, int frames);
+    // Whether any voice still sounds.
+    bool sounding() const noexcept;
 
 private:
     struct Voice {
@@ -53,6 +55,7 @@ protected:
     void start_voice(std::uint32_t voice, const NoteEvent& note) override { voices_.start(voice, note); }
     void release_voice(std::uint32_t voice, const NoteEvent&) override { voices_.release(voice); }
     void render_voices(float* interleaved_stereo, int frames) override { voices_.render(interleaved_stereo, frames); }
+    bool voices_sounding() const override { return voices_.sounding(); }
 
 private:
     SineVoices voices_;

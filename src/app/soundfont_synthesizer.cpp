@@ -140,6 +140,12 @@ void SoundfontSynthesizer::render_voices(float* out, int frames) {
     fluid_synth_write_float(synth_.get(), frames, out, 0, 2, out, 1, 2);
 }
 
+bool SoundfontSynthesizer::voices_sounding() const {
+    if (failed_.load(std::memory_order_acquire)) return fallback_.sounding();
+    if (!ready_.load(std::memory_order_acquire)) return false;
+    return fluid_synth_get_active_voice_count(synth_.get()) > 0;
+}
+
 std::optional<std::string> SoundfontSynthesizer::unusable(const std::filesystem::path& soundfont) {
     std::error_code ec;
     const auto status = std::filesystem::status(soundfont, ec);

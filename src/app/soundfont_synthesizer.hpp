@@ -61,6 +61,7 @@ protected:
     void start_voice(std::uint32_t voice, const NoteEvent& note) override;
     void release_voice(std::uint32_t voice, const NoteEvent& note) override;
     void render_voices(float* interleaved_stereo, int frames) override;
+    bool voices_sounding() const override;
 
 private:
     struct Deleter {

@@ -44,8 +44,24 @@ void Synthesizer::release_owned_by(platform::SoundOwner owner) {
 void Synthesizer::release_all() { push({Request::Kind::release_everyone, {}}); }
 
 void Synthesizer::push(const Request& request) {
-    std::lock_guard lock(requests_mutex_);
-    requests_.push_back(request);
+    {
+        std::lock_guard lock(requests_mutex_);
+        requests_.push_back(request);
+    }
+    request_pushed_.notify_one();
+}
+
+void Synthesizer::wait_for_request() {
+    std::unique_lock lock(requests_mutex_);
+    request_pushed_.wait(lock, [this] { return !requests_.empty() || never_wait_; });
+}
+
+void Synthesizer::stop_waiting() {
+    {
+        std::lock_guard lock(requests_mutex_);
+        never_wait_ = true;
+    }
+    request_pushed_.notify_one();
 }
 
 void Synthesizer::render(float* interleaved_stereo, int frames) {

@@ -12,8 +12,13 @@
 // run on the rendering thread only. Once the queues and the note table have grown to the
 // course's needs, render allocates nothing. Whoever owns a synthesizer stops calling render
 // (closes the audio device) before destroying it.
+//
+// Silence: the rendering thread may ask whether anything sounds or waits to (silent), and
+// while nothing does it may wait for the next request instead of rendering silence
+// (wait_for_request), so an audio thread sleeps while the course is quiet.
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <vector>
@@ -43,6 +48,15 @@ public:
     void render(float* interleaved_stereo, int frames);
     std::uint64_t clock() const noexcept { return clock_.load(std::memory_order_acquire); }
 
+    // On the rendering thread: true when no note waits or sounds and the engine's voices
+    // have died away, so what render gives is silence until the next request.
+    bool silent() const { return notes_.empty() && !voices_sounding(); }
+    // On the rendering thread: blocks until a request is pending (a note, a release) or
+    // stop_waiting has been called; returns at once when one already is.
+    void wait_for_request();
+    // Ends the rendering thread's wait, now and from then on (before it is stopped).
+    void stop_waiting();
+
     // Blocks until the engine can sound; false when it never will. Until then render gives
     // silence and notes wait: each starts once the engine is ready, held its full length.
     virtual bool wait_until_ready() { return true; }
@@ -58,6 +72,8 @@ protected:
     virtual void release_voice(std::uint32_t voice, const NoteEvent& note) = 0;
     // Writes `frames` frames of every voice (overwrites the buffer).
     virtual void render_voices(float* interleaved_stereo, int frames) = 0;
+    // Whether any voice still sounds (a released note's own release included).
+    virtual bool voices_sounding() const = 0;
 
 private:
     struct Request {
@@ -79,7 +95,9 @@ private:
     void limit(float* interleaved_stereo, int frames);
 
     std::mutex requests_mutex_;
+    std::condition_variable request_pushed_;
     std::vector<Request> requests_;  // guarded by requests_mutex_
+    bool never_wait_ = false;        // guarded by requests_mutex_
     std::vector<Request> taken_;     // the rendering thread's
     std::vector<Note> notes_;        // the rendering thread's: waiting or sounding, in order of scheduling
     std::uint32_t next_voice_ = 1;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/output_file.hpp"
+#include "app/software_opengl.hpp"
 #include "app/window_icon.hpp"
 
 namespace app {
@@ -51,15 +52,23 @@ WindowFrontEnd::WindowFrontEnd(platform::Stage& stage, WindowHooks hooks, Window
         if (!window_) fail("cannot open a window");
     };
     open_window();
-    // SDL's first renderer that works (a GPU's when there is one), or the one SDL_RENDER_DRIVER names.
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
-    if (!renderer_) fail("cannot create a renderer");
-    if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER) && opengl_on_the_processor(renderer_.get())) {
-        renderer_.reset();
-        open_window();  // a window that never had an OpenGL context
+    const auto software_renderer = [this] {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // its pixels go to X as they are
         renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
         if (!renderer_) fail("cannot create a renderer");
+    };
+    const bool renderer_named = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    if (!renderer_named && opengl_known_to_run_on_the_processor(window_.get())) {
+        software_renderer();  // OpenGL is never loaded
+    } else {
+        // SDL's first renderer that works (a GPU's when there is one), or the one SDL_RENDER_DRIVER names.
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+        if (!renderer_) fail("cannot create a renderer");
+        if (!renderer_named && opengl_on_the_processor(renderer_.get())) {
+            renderer_.reset();
+            open_window();  // a window that never had an OpenGL context
+            software_renderer();
+        }
     }
     set_course_icon(window_.get());
     SDL_ShowWindow(window_.get());
@@ -128,6 +137,8 @@ void WindowFrontEnd::show_frame() {
 
 void WindowFrontEnd::run() {
     using clock = std::chrono::steady_clock;
+    // The stage as it starts is shown at once; the first tick comes a frame later.
+    show_frame();
     auto next = clock::now() + frame_period;
     long frame = 0;
     while (running_ && (options_.max_frames < 0 || frame < options_.max_frames)) {

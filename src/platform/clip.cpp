@@ -41,7 +41,7 @@ DisplayObject* Clip::placed(std::string_view name) const noexcept {
     return nullptr;
 }
 
-void Clip::set_playing(bool playing) noexcept {
+void Clip::set_playing(bool playing) {
     if (playing_ == playing) return;
     playing_ = playing;
     adjust_playing(playing ? 1 : -1);

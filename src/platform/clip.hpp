@@ -90,7 +90,7 @@ private:
     friend class DisplayObject;
     void enter(int frame, bool play);
     void reconcile();
-    void set_playing(bool playing) noexcept;
+    void set_playing(bool playing);
     void placed_child_added(DisplayObject& child);
     void placed_child_removed(DisplayObject& child) noexcept;
     bool in_span(std::size_t row) const noexcept {

@@ -65,7 +65,10 @@ void DisplayObject::insert_child(std::size_t index, std::shared_ptr<DisplayObjec
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), object);
     object->parent_ = this;
     object->note_drawn_extent();
-    if (object->playing_below_) adjust_playing(static_cast<std::ptrdiff_t>(object->playing_below_));
+    if (object->playing_below_) {
+        execution_list_.enter(children_, *object);
+        adjust_playing(static_cast<std::ptrdiff_t>(object->playing_below_));
+    }
     if (object->placed_by(this)) static_cast<Clip*>(this)->placed_child_added(*object);
 }
 
@@ -86,7 +89,10 @@ void DisplayObject::detach_from_parent_list() {
                            [this](const auto& c) { return c.get() == this; });
     PIANO_ASSERT(it != old->children_.end(), "a child taken off is in its parent's list of children");
     note_drawn_extent();
-    if (playing_below_) old->adjust_playing(-static_cast<std::ptrdiff_t>(playing_below_));
+    if (playing_below_) {
+        old->execution_list_.leave(*this);
+        old->adjust_playing(-static_cast<std::ptrdiff_t>(playing_below_));
+    }
     if (placed_by(old)) static_cast<Clip*>(old)->placed_child_removed(*this);
     parent_ = nullptr;
     if (it != old->children_.end()) old->children_.erase(it);  // may release this object last
@@ -223,9 +229,17 @@ bool DisplayObject::is_armed(std::string_view key) const noexcept {
                        [key](const ArmedHandler& h) { return h.key == key; });
 }
 
-void DisplayObject::adjust_playing(std::ptrdiff_t delta) noexcept {
-    for (DisplayObject* p = this; p; p = p->parent_)
+void DisplayObject::adjust_playing(std::ptrdiff_t delta) {
+    for (DisplayObject* p = this; p; p = p->parent_) {
+        const bool held = p->playing_below_ > 0;
         p->playing_below_ = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(p->playing_below_) + delta);
+        // A subtree that comes to hold a playing clip, or holds none any more, enters or
+        // leaves its parent's execution list.
+        if (p->parent_ && held != (p->playing_below_ > 0)) {
+            if (held) p->parent_->execution_list_.leave(*p);
+            else p->parent_->execution_list_.enter(p->parent_->children_, *p);
+        }
+    }
 }
 
 }  // namespace platform

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/execution_list.hpp"
+
 namespace platform {
 
 struct Box {
@@ -125,9 +127,11 @@ public:
 
     // Number of playing clips in this subtree, this object included (kept by the tree).
     std::size_t playing_in_subtree() const noexcept { return playing_below_; }
+    // The children whose subtrees hold a playing clip, bottom to top (what a tick walks).
+    const ExecutionList& execution_list() const noexcept { return execution_list_; }
 
 protected:
-    void adjust_playing(std::ptrdiff_t delta) noexcept;
+    void adjust_playing(std::ptrdiff_t delta);
     // Told once its parent has taken it off (a placement that leaves its span, or code),
     // not when the parent itself goes: content that sounds can end with it.
     virtual void taken_off() {}
@@ -167,6 +171,7 @@ private:
     // with no handler holds no storage for them (a deque would hold a block even empty).
     std::list<ArmedHandler> handlers_;
     std::size_t playing_below_ = 0;
+    ExecutionList execution_list_;
 
     // Placement bookkeeping: the serial number of the clip whose placement table created this
     // object (0: none), and the row. A new clip made at a dead owner's address has a serial

@@ -8,18 +8,16 @@ namespace platform {
 
 namespace {
 
-// Pre-order walk below `object` that enters only subtrees holding a playing clip: each
-// playing clip is collected before what it holds. Hidden objects and everything inside them
-// are not ticked. The loop runs for every child of every subtree entered; the function is
-// aligned so that where the loop falls in the instruction cache does not move with the code
-// before it (one layout cost a tick over many idle children a sixth more).
+// Pre-order walk below `object` along the execution lists, so it enters only subtrees
+// holding a playing clip: each playing clip is collected before what it holds. Hidden objects
+// and everything inside them are not ticked.
 template <class Ticking>
-[[gnu::aligned(64)]] void collect_playing_below(DisplayObject& object, std::vector<Ticking>& out) {
-    for (const auto& child : object.children()) {
-        if (!child->playing_in_subtree() || !child->visible()) continue;
+void collect_playing_below(const DisplayObject& object, std::vector<Ticking>& out) {
+    for (DisplayObject* child : object.execution_list()) {
+        if (!child->visible()) continue;
         if (child->kind() == Kind::clip) {
             auto& clip = static_cast<Clip&>(*child);
-            if (clip.playing()) out.push_back({std::static_pointer_cast<Clip>(child), clip.go_tos()});
+            if (clip.playing()) out.push_back({std::static_pointer_cast<Clip>(clip.shared_from_this()), clip.go_tos()});
         }
         collect_playing_below(*child, out);
     }

@@ -178,3 +178,60 @@ TEST(Timeline, StopAllNestedReachesClipsBelowOtherObjects) {
     EXPECT_FALSE(inside->playing());
     EXPECT_EQ(outer->playing_in_subtree(), 0u);
 }
+
+namespace {
+
+// Ticks once and gives the names of the clips that advanced, in the order they did.
+std::vector<std::string> ticked(Stage& stage, std::vector<std::string>& log) {
+    log.clear();
+    stage.tick();
+    std::vector<std::string> names;
+    for (const auto& line : log) names.push_back(line.substr(0, line.find(':')));
+    return names;
+}
+
+}  // namespace
+
+// The tick walks only the subtrees that hold a playing clip; these steps change which do,
+// and where they stand, and each tick must still go in display order over exactly the
+// clips that play.
+TEST(Tick, DisplayOrderHoldsAsClipsStartStopAndChangePlaces) {
+    std::vector<std::string> log;
+    Stage stage;
+    std::vector<int> every_frame(99);
+    for (int f = 0; f < 99; ++f) every_frame[static_cast<std::size_t>(f)] = f + 2;
+    std::map<std::string, std::shared_ptr<RecordingClip>> clip;
+    for (const char* name : {"a", "b", "c", "d", "e"})
+        clip[name] = std::make_shared<RecordingClip>(name, 100, log, every_frame);
+    auto picture = std::make_shared<platform::Picture>("art");
+    for (const char* name : {"a", "b", "c"}) stage.add_child(clip[name]);
+    clip["a"]->add_child(clip["d"]);
+    stage.add_child(picture);
+    picture->add_child(clip["e"]);
+    for (auto& [name, c] : clip) {
+        c->start();
+        c->stop();
+    }
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::vector<std::string> order;
+    };
+    const std::vector<Step> steps{
+        {"the top clip plays", [&] { clip["c"]->play(); }, {"c"}},
+        {"the bottom clip plays", [&] { clip["a"]->play(); }, {"a", "c"}},
+        {"a clip inside a stopped one plays", [&] { clip["b"]->add_child(clip["e"]); clip["e"]->play(); }, {"a", "e", "c"}},
+        {"a stopped clip is raised over them", [&] { stage.add_child(clip["b"]); }, {"a", "c", "e"}},
+        {"a playing clip is raised", [&] { stage.add_child(clip["a"]); }, {"c", "e", "a"}},
+        {"a child of the raised clip plays", [&] { clip["d"]->play(); }, {"c", "e", "a", "d"}},
+        {"the raised clip stops, its child plays on", [&] { clip["a"]->stop(); }, {"c", "e", "d"}},
+        {"a playing clip moves below a picture", [&] { picture->add_child(clip["c"]); }, {"c", "e", "d"}},
+        {"a subtree is taken off", [&] { stage.remove_child(clip["b"].get()); }, {"c", "d"}},
+        {"it comes back at the bottom", [&] { stage.insert_child(0, clip["b"]); }, {"e", "c", "d"}},
+        {"everything stops", [&] { for (auto& [name, c] : clip) c->stop_all_nested(); }, {}},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        EXPECT_EQ(ticked(stage, log), step.order) << step.what;
+    }
+}

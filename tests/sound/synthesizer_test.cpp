@@ -126,4 +126,28 @@ TEST_P(EveryEngine, ThirtyLoudNotesNeverExceedFullScale) {
     }
 }
 
+// The engine says it is silent only once nothing waits or sounds: not while a note waits for
+// its start, nor while its release dies away; from then on it renders nothing but silence,
+// so an audio thread that sleeps then cuts nothing short.
+TEST_P(EveryEngine, SilentOnlyOnceTheLastReleaseHasDiedAway) {
+    synth->schedule(piano(60, 0.2, at_seconds(0.1)));
+    constexpr int buffer = 256;
+    std::vector<float> out(2 * buffer);
+    long silent_from = -1, last_heard = -1;
+    float loudest_once_silent = 0;
+    for (long b = 0; b * buffer < static_cast<long>(at_seconds(8.0)); ++b) {
+        synth->render(out.data(), buffer);
+        float loudest = 0;
+        for (float v : out) loudest = std::max(loudest, std::abs(v));
+        if (loudest > 0) last_heard = b;
+        if (silent_from >= 0) loudest_once_silent = std::max(loudest_once_silent, loudest);
+        else if (synth->silent()) silent_from = b;
+    }
+    ASSERT_GE(silent_from, 0) << "the note died away within eight seconds";
+    EXPECT_GT(static_cast<double>(silent_from * buffer), static_cast<double>(at_seconds(0.3)))
+        << "not silent before the note has started and been released";
+    EXPECT_GE(silent_from, last_heard) << "silent only after the last sample that sounds";
+    EXPECT_EQ(loudest_once_silent, 0.0f);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, EveryEngine, ::testing::Values("soundfont", "sine"), engine_name);

@@ -3,10 +3,15 @@
 // assignment opened on that return visit takes the clicks on its controls.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "app/service_overlay.hpp"
+#include "app/software_opengl.hpp"
 #include "app/window_main.hpp"
 #include "platform/package_loader.hpp"
 #include "shell/content_slot.hpp"
@@ -90,4 +95,50 @@ TEST(Window, MouseClicksOpenALessonPlayItCloseItAndOpenAnAssignmentOnAReturnVisi
     EXPECT_EQ(slot->current_frame(), 10);
     ASSERT_NE(slot->loader()->root(), nullptr);
     EXPECT_EQ(slot->loader()->root()->current_frame(), 1);
+}
+
+namespace {
+
+// The names of the shared objects mapped into this process.
+std::string mapped_files() {
+    std::ifstream maps("/proc/self/maps");
+    std::stringstream all;
+    all << maps.rdbuf();
+    return all.str();
+}
+
+int threads_named(const std::string& prefix) {
+    int n = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        if (name.rfind(prefix, 0) == 0) ++n;
+    }
+    return n;
+}
+
+}  // namespace
+
+// On an X server without direct rendering (Xvfb) the window draws with SDL's software
+// renderer and never loads OpenGL: no Mesa driver, no LLVM, no rasteriser threads.
+TEST(Window, OnAServerWithoutDirectRenderingOpenGlIsNeverLoaded) {
+    if (!app::display_available()) GTEST_SKIP() << "no display (run under xvfb-run)";
+    if (SDL_getenv("SDL_RENDER_DRIVER")) GTEST_SKIP() << "the renderer is named";
+    app::CourseServices services(test_support::recorded_parts(7).parts);
+    ASSERT_TRUE(services.start());
+    app::ServiceOverlay overlay(services.simulator());
+    app::WindowOptions options;
+    options.max_frames = 3;
+    app::WindowFrontEnd front_end(services.stage(), app::course_window_hooks(services, overlay), options);
+    SDL_Window* window = front_end.window();
+    if (!app::opengl_known_to_run_on_the_processor(window)) GTEST_SKIP() << "this display may have direct rendering";
+    front_end.run();
+    SDL_RendererInfo renderer{};
+    ASSERT_EQ(SDL_GetRendererInfo(SDL_GetRenderer(window), &renderer), 0);
+    EXPECT_STREQ(renderer.name, "software");
+    const std::string maps = mapped_files();
+    for (const char* mesa : {"_dri.so", "libLLVM", "libGLX_mesa", "libgallium"})
+        EXPECT_EQ(maps.find(mesa), std::string::npos) << mesa << " is loaded";
+    EXPECT_EQ(threads_named("llvmpipe"), 0);
 }
