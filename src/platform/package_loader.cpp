@@ -79,39 +79,42 @@ std::string one_line(std::string_view text) {
     return out;
 }
 
-// The shape of a file's JSON, checked before it is parsed: that it is JSON at all, nested
-// no deeper than max_depth (the parsers that follow recurse), and that no object gives a
-// key twice (a parser would keep the last without a word). Reads the text once, keeping
-// only the keys of the objects that are open.
-class StructureCheck final : public nlohmann::json_sax<nlohmann::json> {
-public:
-    // What is wrong, or "" once the whole text has passed.
-    const std::string& fault() const noexcept { return fault_; }
+// What is wrong with a file's JSON beyond its syntax, found as it is parsed.
+struct StructureFault {
+    std::string why;
+};
 
-    bool null() override { return value(); }
-    bool boolean(bool) override { return value(); }
-    bool number_integer(number_integer_t) override { return value(); }
-    bool number_unsigned(number_unsigned_t) override { return value(); }
-    bool number_float(number_float_t, const string_t&) override { return value(); }
-    bool string(string_t&) override { return value(); }
-    bool binary(binary_t&) override { return value(); }
-    bool start_object(std::size_t) override { return open(true); }
-    bool start_array(std::size_t) override { return open(false); }
-    bool end_object() override { return close(); }
-    bool end_array() override { return close(); }
-    bool key(string_t& name) override {
-        Level& level = open_.back();
-        level.key = name;
-        if (level.keys.insert(name).second) return true;
-        // Named as the package's reader names keys: from the data's top, in its own words.
-        const bool in_data = open_.size() > 1 && open_[0].object && open_[0].key == "data";
-        if (in_data) fault_ = "data: " + key_path(1) + ": is given twice";
-        else fault_ = "not a package: \"" + key_path(0) + "\" is given twice";
-        return false;
-    }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
-        fault_ = "not JSON: " + plain_json_error(e.what());
-        return false;
+// Watches a file's JSON as it is parsed, once: that it is nested no deeper than max_depth
+// (the readers that follow recurse), and that no object gives a key twice (the parser would
+// keep the last without a word). It keeps only the keys of the objects that are open, and
+// throws StructureFault at the first fault.
+class StructureWatch {
+public:
+    using Event = nlohmann::json::parse_event_t;
+
+    bool seen(Event event, const nlohmann::json& parsed) {
+        switch (event) {
+        case Event::object_start:
+        case Event::array_start:
+            if (open_.size() == static_cast<std::size_t>(max_depth))
+                throw StructureFault{"nested deeper than " + std::to_string(max_depth) + " levels"};
+            open_.push_back({event == Event::object_start, {}, 0, {}});
+            break;
+        case Event::key: {
+            Level& level = open_.back();
+            level.key = parsed.get_ref<const std::string&>();
+            if (!level.keys.insert(level.key).second) throw StructureFault{given_twice()};
+            break;
+        }
+        case Event::object_end:
+        case Event::array_end:
+            open_.pop_back();
+            [[fallthrough]];
+        case Event::value:
+            if (!open_.empty() && !open_.back().object) ++open_.back().index;
+            break;
+        }
+        return true;
     }
 
 private:
@@ -122,21 +125,12 @@ private:
         std::set<std::string> keys;
     };
 
-    bool value() {
-        if (!open_.empty() && !open_.back().object) ++open_.back().index;
-        return true;
-    }
-    bool open(bool object) {
-        if (open_.size() == static_cast<std::size_t>(max_depth)) {
-            fault_ = "nested deeper than " + std::to_string(max_depth) + " levels";
-            return false;
-        }
-        open_.push_back({object, {}, 0, {}});
-        return true;
-    }
-    bool close() {
-        open_.pop_back();
-        return value();
+    // The key being read, named as the package's reader names keys: from the data's top, in
+    // its own words.
+    std::string given_twice() const {
+        const bool in_data = open_.size() > 1 && open_[0].object && open_[0].key == "data";
+        if (in_data) return "data: " + key_path(1) + ": is given twice";
+        return "not a package: \"" + key_path(0) + "\" is given twice";
     }
     // The path of the key being read, from the level `from` down.
     std::string key_path(std::size_t from) const {
@@ -149,7 +143,6 @@ private:
     }
 
     std::vector<Level> open_;
-    std::string fault_;
 };
 
 }  // namespace
@@ -158,11 +151,14 @@ namespace {
 
 Result<CheckedPackage> check_package_text(std::string_view text, std::string_view package_path,
                                           const ClassRegistry& classes) {
-    StructureCheck structure;
-    if (!nlohmann::json::sax_parse(text, &structure) && !structure.fault().empty()) return Error{structure.fault()};
+    StructureWatch structure;
     nlohmann::json doc;
     try {
-        doc = nlohmann::json::parse(text);
+        doc = nlohmann::json::parse(text, [&structure](int, StructureWatch::Event event, nlohmann::json& parsed) {
+            return structure.seen(event, parsed);
+        });
+    } catch (const StructureFault& fault) {
+        return Error{fault.why};
     } catch (const nlohmann::json::exception& e) {
         return Error{"not JSON: " + plain_json_error(e.what())};
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <sstream>
 
 #include <unistd.h>
@@ -140,25 +142,21 @@ TEST_F(ReadingSlotTest, BothClosesOfABassSlotSendThePageToTheSameFrameAndEveryRe
         click(slot + "/btn_funk_jalar");
         EXPECT_EQ(page->current_frame(), 10);
         library.settle();
-        const platform::Clip* loaded = &clip(slot + "/loader/root");
-        click(slot + "/loader/root/button_30");
-        tick(60);
-        click(slot + "/btn_remove_child");
-        EXPECT_EQ(page->current_frame(), close_frame);
-        click(slot + "/btn_readd_child");
-        EXPECT_EQ(page->current_frame(), 10);
+        const std::uint64_t loaded = clip(slot + "/loader/root").serial();
         // The same piece, never reloaded, back at its start screen at each re-open.
-        EXPECT_EQ(&clip(slot + "/loader/root"), loaded);
-        EXPECT_EQ(loaded->current_frame(), 1);
-        click(slot + "/loader/root/button_30");
-        tick(60);
-        click(slot + "/btn_remove_child");
-        EXPECT_EQ(page->current_frame(), close_frame);
-        click(slot + "/btn_readd_child");
-        EXPECT_EQ(page->current_frame(), 10);
-        EXPECT_EQ(&clip(slot + "/loader/root"), loaded);
-        EXPECT_EQ(loaded->current_frame(), 1);
-        EXPECT_FALSE(loaded->playing());
+        for (int visit = 1; visit <= 2; ++visit) {
+            SCOPED_TRACE(visit);
+            click(slot + "/loader/root/button_30");
+            tick(60);
+            click(slot + "/btn_remove_child");
+            EXPECT_EQ(page->current_frame(), close_frame);
+            click(slot + "/btn_readd_child");
+            EXPECT_EQ(page->current_frame(), 10);
+            const platform::Clip& shown = clip(slot + "/loader/root");
+            EXPECT_EQ(shown.serial(), loaded);
+            EXPECT_EQ(shown.current_frame(), 1);
+            EXPECT_FALSE(shown.playing());
+        }
         EXPECT_EQ(library.pending(), 0u);
     }
 }
