@@ -15,14 +15,15 @@ PLAIN_DIR := build/plain
 .PHONY: run test bench fuzz monkey build deps clean
 
 deps:
-	@scripts/deps
+	@scripts/deps $(DEPS_FLAGS)
 
 build: deps
 	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DPIANO_TESTS=OFF
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
 
+# The course itself opens the store links through xdg-open: its deps are the build's and that.
+run: DEPS_FLAGS := --run
 run: build
-	@scripts/deps --run
 	@scripts/run-course $(RELEASE_DIR)
 
 test:

@@ -39,6 +39,7 @@ constexpr int easy = 14;
 constexpr int smallest = 9;
 
 // The sizes that labels are set in by what they are: one size for each kind of control.
+constexpr int message = 56;      // a message over a whole content (a drill's win)
 constexpr int figure = 40;       // a target pad's number
 constexpr int headline = 36;     // a line over the whole screen (a full-screen advert)
 constexpr int symbol = 30;       // a mark drawn as a letter (the cross of a miss)
@@ -49,6 +50,7 @@ constexpr int label = 22;        // a content's controls (start, stop, pause...)
 constexpr int heading = 20;      // headings over a page's groups; a dialog's button
 constexpr int help = 18;         // help lines, note names under a staff, a dialog's text
 constexpr int small_label = 16;  // labels of narrow keys (the black keys)
+constexpr int key_name = 15;     // a key's name on its face (the lesson keyboard's Cs)
 constexpr int bar_button = 18;   // the buttons of the top bars: the language bar, the start button, back, close
 constexpr int item_button = 18;  // a page's items: lessons, assignments, drills, reading pieces, charts
 

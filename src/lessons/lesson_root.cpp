@@ -60,13 +60,12 @@ platform::PlacedChild status_text(int first, int last, std::string text) {
 // light, so that the learner knows where the hands are.
 void name_c_keys(platform::DisplayObject& into, const course::KeyboardLayout& keyboard) {
     constexpr double name_height = 22;
-    constexpr int name_size = 15;
     for (int key = keyboard.lowest(); key <= keyboard.highest(); ++key) {
         if (key % 12 != 0) continue;
         const platform::Box k = keyboard.key_box(key);
         auto name = std::make_shared<platform::Picture>("do_" + course::pitch_name(key), course::pitch_name(key));
         name->set_box({k.x, k.y + k.h - name_height - 2, k.w, name_height});
-        name->set_text_size(name_size);
+        name->set_text_size(course::type::key_name);
         name->set_ink(background);
         into.add_child(name);
     }

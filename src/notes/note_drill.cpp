@@ -152,7 +152,7 @@ void NoteDrill::lay_out() {
     // own: nothing to press.
     place({"ganaste", W, W, {340, 200, 600, 90}, [] {
                auto message = std::make_shared<platform::Picture>("ganaste", "¡Ganaste!");
-               message->set_text_size(56);
+               message->set_text_size(course::type::message);
                message->set_ink(course::palette::success);
                return message;
            }});
